@@ -1,0 +1,54 @@
+// Animation table and player, step clocks, the screen fade and ring pulses.
+#pragma once
+
+#include <cstdint>
+
+#include "raylib.h"
+
+constexpr int ANIMATION_ROWS = 16;
+constexpr int ANIMATION_MAX_FRAMES = 16;
+constexpr int RING_COUNT = 32;
+
+enum AnimationRow : int32_t {
+    ANIM_NONE = 0,
+    ANIM_PERSON_WALK = 1,
+    ANIM_CAT_WALK = 2,
+    ANIM_CAT_MEOW = 3,
+    ANIM_WALKER_WALK = 4,
+    ANIM_WALKER_HIT = 5,
+};
+
+struct AnimationRowData {
+    int32_t columns[ANIMATION_MAX_FRAMES];
+    int32_t rows[ANIMATION_MAX_FRAMES];
+    int32_t durations[ANIMATION_MAX_FRAMES];
+    int32_t frame_count;
+};
+
+struct Ring {
+    uint8_t active;
+    float x, y;
+    float radius;
+    float grow;
+    float alpha;
+    float alpha_step;
+    float thickness;
+    int32_t segments;
+    int32_t delay;
+    Color colour;
+};
+
+extern AnimationRowData animation_table[ANIMATION_ROWS];
+extern float pulse_angle, wobble_clock, bob_angle, orbit_angle;
+extern Ring rings[RING_COUNT];
+
+void build_animation_table();
+void set_anim(int32_t slot, int32_t anim, int32_t loops);
+void clear_anim(int32_t slot);
+void step_animations();
+void step_fade();
+void step_clocks();
+int32_t spawn_ring(float x, float y, float radius, float thickness, int32_t delay, Color colour);
+void reset_ring(int32_t i);
+void update_rings();
+void draw_rings();

@@ -1,0 +1,48 @@
+// The pumpkin's tentacles: procedural curves drawn as chains of discs.
+#pragma once
+
+#include <cstdint>
+
+#include "raylib.h"
+
+constexpr int TENTACLE_SLOTS = 16;
+constexpr int TENTACLE_MAX_CIRCLES = 256;
+
+using DiscDrawer = void (*)(float x, float y, float radius, float alpha, Color colour);
+
+struct TentacleCircle {
+    float x, y, r;
+};
+
+struct Tentacle {
+    float root_x, root_y;
+    float alpha;
+    float phase_b_step;
+    float wave_amp;
+    float bend_step;
+    float bend_from, bend_to;
+    float length;
+    float root_radius, tip_radius;
+    float outline_width;
+    float heading;
+    float phase_a, phase_b;
+    float phase_a_speed, phase_b_speed;
+    int32_t circle_count;
+    uint8_t outline_on;
+    uint8_t ready;
+    Color body_colour;
+    Color outline_colour;
+    DiscDrawer body_drawer, outline_drawer, sucker_drawer;
+    TentacleCircle circles[TENTACLE_MAX_CIRCLES];
+};
+
+extern Tentacle *tentacle_list[TENTACLE_SLOTS];
+
+int32_t init_tentacle(Tentacle *t, float x, float y, float heading);
+void build_tentacle(Tentacle *t);
+void update_tentacles();
+void draw_tentacle(const Tentacle *t);
+void free_tentacles();
+void draw_segment_disc(float x, float y, float radius, float alpha, Color colour);
+void draw_border_disc(float x, float y, float radius, float alpha, Color colour);
+void draw_nothing_disc(float x, float y, float radius, float alpha, Color colour);

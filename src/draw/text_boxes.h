@@ -1,0 +1,42 @@
+// Tutorial message boxes.
+#pragma once
+
+#include <cstdint>
+
+#include "raylib.h"
+
+constexpr int TEXT_BOX_COUNT = 16;
+constexpr int TUTORIAL_MESSAGE_COUNT = 9;   // index 0 unused
+
+struct TextBox {
+    float x, y, width, height;
+    float openness;
+    float text_scale;
+    uint8_t active;
+    uint8_t cat_inside;
+    int32_t chars_shown;
+    int32_t close_delay;
+    int32_t phase;   // 0 opening, 1 showing, 2 closing
+    int32_t wait;
+    const char *text;
+};
+
+struct BoxDef {
+    int32_t message;
+    Rectangle box;       // x, y: centre
+    Rectangle trigger;   // only width and height are used
+};
+
+extern TextBox text_boxes[TEXT_BOX_COUNT];
+extern BoxDef box_defs[TEXT_BOX_COUNT];
+extern const char *const tutorial_messages[TUTORIAL_MESSAGE_COUNT];
+extern float box_pattern_u, box_pattern_v;
+extern int32_t box_pattern_phase;
+
+void clear_text_boxes();
+void fill_box_defs();
+void open_text_box(int32_t slot, int32_t x, int32_t y, int32_t width, int32_t height, int32_t message,
+                   int32_t close_delay);
+void check_text_triggers();
+void step_text_boxes();
+void draw_text_box(int32_t slot);

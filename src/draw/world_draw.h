@@ -1,0 +1,24 @@
+// The frame's draw pass: camera, blocks, crossings, the draw list and the
+// order of every layer.
+#pragma once
+
+#include <cstdint>
+
+#include "raylib.h"
+
+struct DrawListEntry {
+    int32_t key;    // y truncated; -1 for an inactive slot
+    int32_t slot;   // -1 for an inactive slot
+};
+
+extern Camera2D camera;
+extern int32_t screen_shake;
+extern DrawListEntry draw_list[720];
+
+void draw_world();
+// Sets the camera's offset (with screen shake) and its clamped target.
+void place_camera();
+void draw_blocks();
+void draw_crossing(int32_t bx, int32_t by, int32_t k);
+void build_draw_list();
+void sort_draw_list(int32_t lo, int32_t hi);

@@ -1,0 +1,19 @@
+// The cat's four actions and their cooldowns.
+#pragma once
+
+#include <cstdint>
+
+enum Action : int32_t {
+    ACTION_ATTRACT = 0,
+    ACTION_REPEL = 1,
+    ACTION_BOMB = 2,
+    ACTION_MEOW = 3,
+};
+
+extern uint8_t action_latch[4];
+
+void cat_actions();
+void drop_attractor();
+void tick_cooldowns();
+// The cat's own part of a meow: animation, cooldown and sound.
+void cat_meow_part();

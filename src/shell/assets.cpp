@@ -1,0 +1,116 @@
+#include "shell/assets.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "draw/animation.h"
+#include "shell/seam.h"
+#include "shell/sound.h"
+
+Texture2D tex_title, tex_title_bg, tex_summary_bg, tex_pumpkin, tex_tiny_pumpkin, tex_smile;
+Texture2D tex_ui, tex_ui_tab, tex_cross_v, tex_cross_h, tex_tiles, tex_buildings;
+Texture2D tex_emoji[4];
+Texture2D tex_16x, tex_32x, tex_64x, box_tex, t_segment, t_border, t_sucker;
+Image map_images[MAP_IMAGE_COUNT];
+Font font_16x_bubble, font_3x_square, font_7x_buck, font_c_font;
+Shader wave_shader, scroll_shader;
+int wave_locs[WAVE_UNIFORM_COUNT];
+int scroll_locs[2];
+RenderTexture2D render_target;
+Vector2 screen_size;
+
+namespace {
+
+struct TextureEntry {
+    Texture2D *handle;
+    const char *file;
+};
+
+// Load order of the pictures before the maps.
+const TextureEntry pictures[] = {
+    {&tex_title, "gfx/tex_title.png"},       {&tex_title_bg, "gfx/tex_title_bg.png"},
+    {&tex_summary_bg, "gfx/tex_summary_bg.png"}, {&tex_pumpkin, "gfx/tex_pumpkin.png"},
+    {&tex_tiny_pumpkin, "gfx/tex_tiny_pumpkin.png"}, {&tex_smile, "gfx/tex_smile.png"},
+    {&tex_ui, "gfx/tex_ui.png"},             {&tex_ui_tab, "gfx/tex_ui_tab.png"},
+    {&tex_cross_v, "gfx/tex_cross_v.png"},   {&tex_cross_h, "gfx/tex_cross_h.png"},
+    {&tex_tiles, "gfx/tex_tiles.png"},       {&tex_buildings, "gfx/tex_buildings.png"},
+    {&tex_emoji[0], "gfx/tex_emoji_1.png"},  {&tex_emoji[1], "gfx/tex_emoji_2.png"},
+    {&tex_emoji[2], "gfx/tex_emoji_3.png"},  {&tex_emoji[3], "gfx/tex_emoji_4.png"},
+};
+
+// Load order of the sheets after the maps.
+const TextureEntry sheets[] = {
+    {&tex_16x, "gfx/tex_16x.png"},   {&tex_32x, "gfx/tex_32x.png"},     {&tex_64x, "gfx/tex_64x.png"},
+    {&box_tex, "gfx/box_tex.png"},   {&t_segment, "gfx/t_segment.png"}, {&t_border, "gfx/t_border.png"},
+    {&t_sucker, "gfx/t_sucker.png"},
+};
+
+const char *const sound_files[13] = {
+    nullptr,         "sfx/200.wav", "sfx/081.wav", "sfx/201.wav", "sfx/666.ogg", "sfx/041.wav", "sfx/014.wav",
+    "sfx/033.wav",   "sfx/010.wav", "sfx/017.wav", "sfx/070.wav", "sfx/071.wav", "sfx/072.wav",
+};
+
+struct SoundSetting {
+    int slot;
+    float pitch, volume;
+};
+
+// Slot 9, the second layer of the blast, keeps raylib's full volume.
+const SoundSetting sound_settings[] = {
+    {1, 1.0f, 0.2f},  {2, 1.0f, 0.2f},  {3, 1.0f, 0.2f},  {4, 1.0f, 1.0f},
+    {5, 1.0f, 0.5f},  {6, 1.0f, 0.5f},  {7, 1.0f, 0.5f},  {8, 1.0f, 0.5f},
+    {10, 1.0f, 0.5f}, {11, 1.0f, 0.5f}, {12, 1.0f, 0.5f},
+};
+
+const char *const wave_uniforms[WAVE_UNIFORM_COUNT] = {"secondes", "freqX", "freqY", "ampX",
+                                                       "ampY",     "speedX", "speedY"};
+
+void load_textures(const TextureEntry *entries, size_t count) {
+    for (size_t i = 0; i < count; ++i) *entries[i].handle = LoadTexture(entries[i].file);
+}
+
+}  // namespace
+
+void load_catalogue() {
+    load_textures(pictures, sizeof pictures / sizeof pictures[0]);
+    map_images[0] = LoadImage("gfx/map_0.png");
+    map_images[1] = LoadImage("gfx/map_1.png");
+    load_textures(sheets, sizeof sheets / sizeof sheets[0]);
+
+    font_16x_bubble = LoadFont("gfx/16x_bubble.png");
+    font_3x_square = LoadFont("gfx/3x_square.png");
+    font_7x_buck = LoadFont("gfx/7x_buck.png");
+    font_c_font = LoadFont("gfx/c_font.png");
+
+    wave_shader = LoadShader(nullptr, "shaders/wave.fs");
+    for (int i = 0; i < WAVE_UNIFORM_COUNT; ++i) wave_locs[i] = GetShaderLocation(wave_shader, wave_uniforms[i]);
+    SetShaderValue(wave_shader, GetShaderLocation(wave_shader, "size"), &screen_size, SHADER_UNIFORM_VEC2);
+    scroll_shader = LoadShader(nullptr, "shaders/scroll_xy.fs");
+    scroll_locs[0] = GetShaderLocation(scroll_shader, "offset_x");
+    scroll_locs[1] = GetShaderLocation(scroll_shader, "offset_y");
+
+    for (int slot = 1; slot <= 12; ++slot) sounds[slot] = LoadSound(sound_files[slot]);
+    for (const SoundSetting &s : sound_settings) set_sound(s.slot, s.pitch, s.volume);
+}
+
+void exit_handler() { CloseWindow(); }
+
+void start_up() {
+    // Only raylib's warnings and errors reach standard output: a failed
+    // asset load stays visible, the rest of its log does not.
+    SetTraceLogLevel(LOG_WARNING);
+    SetConfigFlags(FLAG_VSYNC_HINT);
+    InitWindow(1024, 1024, "QT-417 - VORNASH");
+    InitAudioDevice();
+    HideCursor();
+    screen_size = Vector2{static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
+    render_target = LoadRenderTexture(1024, 1024);
+    load_catalogue();
+    build_animation_table();
+
+    const char *name = seam.gamepad_name(0);
+    printf("Gamepad name = %s\n", name ? name : "");
+    printf("Axis count   = %d\n", seam.gamepad_axis_count(0));
+    fflush(stdout);
+    atexit(exit_handler);
+}

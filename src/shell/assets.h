@@ -1,0 +1,27 @@
+// The asset catalogue: every picture, font, shader and sound, loaded once at
+// start-up into these handles and kept for the whole run.
+#pragma once
+
+#include "raylib.h"
+
+constexpr int MAP_IMAGE_COUNT = 4;
+constexpr int WAVE_UNIFORM_COUNT = 7;
+
+extern Texture2D tex_title, tex_title_bg, tex_summary_bg, tex_pumpkin, tex_tiny_pumpkin, tex_smile;
+extern Texture2D tex_ui, tex_ui_tab, tex_cross_v, tex_cross_h, tex_tiles, tex_buildings;
+extern Texture2D tex_emoji[4];
+extern Texture2D tex_16x, tex_32x, tex_64x, box_tex, t_segment, t_border, t_sucker;
+extern Image map_images[MAP_IMAGE_COUNT];
+extern Font font_16x_bubble, font_3x_square, font_7x_buck, font_c_font;
+extern Shader wave_shader, scroll_shader;
+extern int wave_locs[WAVE_UNIFORM_COUNT];
+extern int scroll_locs[2];
+extern RenderTexture2D render_target;
+extern Vector2 screen_size;
+
+// Opens the window and the audio device and loads the whole catalogue
+// (start-up steps 1 to 17); afterwards the screen flow can run.
+void start_up();
+// Loads the textures, maps, fonts, shaders and sounds (needs a window).
+void load_catalogue();
+void exit_handler();

@@ -1,0 +1,107 @@
+#include "shell/frame.h"
+
+#include <cmath>
+
+#include "draw/animation.h"
+#include "draw/tentacles.h"
+#include "draw/text_boxes.h"
+#include "draw/world_draw.h"
+#include "player/actions.h"
+#include "player/cat.h"
+#include "raylib.h"
+#include "shell/screen_flow.h"
+#include "shell/seam.h"
+#include "sim/game_record.h"
+#include "sim/meter.h"
+#include "sim/spawning.h"
+#include "sim/update.h"
+
+float step_scale = 1.0f;
+float step_carry = 0.0f;
+int32_t step_count = 0;
+uint8_t vsync_key_latch = 0;
+uint8_t fps_key_latch = 0;
+uint8_t debug_overlay = 0;
+
+namespace {
+
+bool stage_running() { return !stage_complete && screen_state == SCREEN_PLAYING; }
+
+void toggle_vsync() {
+    if (seam.key_pressed(KEY_F10) && vsync_key_latch == 0) {
+        vsync_key_latch = 1;
+        if (IsWindowState(FLAG_VSYNC_HINT)) {
+            ClearWindowState(FLAG_VSYNC_HINT);
+        } else {
+            SetWindowState(FLAG_VSYNC_HINT);
+        }
+    } else {
+        vsync_key_latch = 0;
+    }
+}
+
+void toggle_debug_overlay() {
+    const bool pressed = seam.key_pressed(KEY_F1);
+    if (pressed && fps_key_latch == 0) {
+        debug_overlay = !debug_overlay;
+        fps_key_latch = 1;
+    } else {
+        fps_key_latch = 0;
+    }
+}
+
+}  // namespace
+
+void next_frame() {
+    if (seam.window_should_close()) {
+        seam.exit_process(0);
+        return;
+    }
+    run_frame();
+}
+
+void run_frame() {
+    toggle_vsync();
+    toggle_debug_overlay();
+    update_steps();
+    draw_world();
+    if (seam.frame_drawn) seam.frame_drawn();
+}
+
+int32_t steps_for_frame_time(float t) {
+    // A frame after one that measured (almost) nothing counts as exactly one step.
+    step_scale = step_scale > 0.01f ? t / 0.016666668f : 1.0f;
+    const float s = step_scale + step_carry;
+    step_count = static_cast<int32_t>(s);
+    step_carry = static_cast<float>(std::fmod(static_cast<double>(s), 1.0));
+    return step_count;
+}
+
+void update_steps() {
+    const int32_t steps = steps_for_frame_time(seam.frame_time());
+    for (int32_t i = 0; i < steps; ++i) fixed_step();
+    if (tutorial_triggers) check_text_triggers();
+}
+
+void fixed_step() {
+    update_cat();
+    step_animations();
+    step_text_boxes();
+    update_rings();
+    update_tentacles();
+    tick_cooldowns();
+    if (stage_running()) end_of_stage_check();
+    if (stage_running()) spawn_walkers();
+    if (stage_running()) update_meter();
+    update_entities();
+}
+
+void end_of_stage_check() {
+    if (game.meter_segments != 10 || stage_complete) return;
+    banner_kind = 0;
+    banner_timer = 4.0f;
+    fade_colour = Color{0, 0, 0, 255};
+    fade_alpha = 0.0f;
+    fade_step = 0.01f;
+    stage_complete = 1;
+}

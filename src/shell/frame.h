@@ -1,0 +1,22 @@
+// The frame driver: one displayed frame becomes zero or more fixed steps of
+// 1/60 s, then one draw.
+#pragma once
+
+#include <cstdint>
+
+extern float step_scale;
+extern float step_carry;
+extern int32_t step_count;
+extern uint8_t vsync_key_latch;
+extern uint8_t fps_key_latch;
+extern uint8_t debug_overlay;
+
+// Ends the process on a close request, otherwise runs one frame.
+void next_frame();
+void run_frame();
+void update_steps();
+// The steps a frame of t seconds runs, updating step_scale and step_carry.
+int32_t steps_for_frame_time(float t);
+// One fixed step of the whole game, in the fixed order.
+void fixed_step();
+void end_of_stage_check();

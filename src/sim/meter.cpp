@@ -1,0 +1,3 @@
+#include "sim/meter.h"
+
+void update_meter() {}

@@ -1,0 +1,4 @@
+// The pumpkin meter and the stage goal.
+#pragma once
+
+void update_meter();

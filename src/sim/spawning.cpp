@@ -1,0 +1,4 @@
+#include "sim/spawning.h"
+
+void spawn_walkers() {}
+int32_t first_free_spark() { return 0; }

@@ -1,0 +1,79 @@
+// The block grid: tile codes, the tile kind table and map decoding.
+#pragma once
+
+#include <cstdint>
+
+#include "raylib.h"
+
+enum TileCode : int32_t {
+    TILE_NONE = 0,
+    TILE_CROSS = 1,
+    TILE_ROAD_H = 2,
+    TILE_ROAD_V = 3,
+    TILE_BUILDING = 4,
+    TILE_T_NO_N = 8,
+    TILE_T_NO_S = 9,
+    TILE_BEND_NE = 10,
+    TILE_BEND_NW = 11,
+    TILE_BEND_SE = 12,
+    TILE_BEND_SW = 13,
+    TILE_T_NO_E = 14,
+    TILE_T_NO_W = 15,
+    TILE_PATCH = 20,        // 20..35
+    TILE_PATCH_GATE_L = 38,
+    TILE_PATCH_GATE_R = 39,
+    TILE_PARK = 42,
+    TILE_SHACK = 44,
+    TILE_HOUSE = 45,        // 45..49
+};
+
+constexpr int TILE_KIND_COUNT = 128;
+constexpr int ZONES_PER_TILE = 5;
+constexpr int MAX_BUILDINGS = 64;
+
+// Corner numbers of a block.
+enum Corner : int32_t {
+    CORNER_TL = 0,
+    CORNER_TR = 1,
+    CORNER_BR = 2,
+    CORNER_BL = 3,
+};
+
+// A navigation zone in quarter pixels from the block's top-left; exits in the
+// order up, down, left, right. w == 0: no zone.
+struct TileZone {
+    int32_t x, y, w, h;
+    int32_t exit[4];
+};
+
+struct TileDoor {
+    int32_t dx, dy;          // quarter pixels from the block's top-left
+    int32_t building_type;   // 1 crack shack, 2..6 houses, 0 no door
+    int32_t unused[5];
+};
+
+struct TileKind {
+    int32_t image;
+    TileZone zones[ZONES_PER_TILE];
+    TileDoor door;
+};
+
+extern TileKind tile_kinds[TILE_KIND_COUNT];
+
+// Road templates: 3 x 3 cells, rows north to south, cells west to east;
+// 1 white, 0 not white, 2 not looked at.
+struct RoadTemplate {
+    int32_t result;
+    int8_t cells[3][3];
+};
+constexpr int ROAD_TEMPLATE_COUNT = 11;
+extern const RoadTemplate road_templates[ROAD_TEMPLATE_COUNT];
+
+void decode_map(Image image, int32_t stage);
+int32_t classify_road(int32_t column, int32_t row, Image image);
+bool color_match(Color first, Color second);
+float orbit_x(float angle, float radius);
+float orbit_y(float angle, float radius);
+void clear_world_grids();
+void fill_tile_kinds();
+void reset_world_tables();

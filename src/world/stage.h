@@ -1,0 +1,30 @@
+// The stage table and stage loading with each stage's hand-made content.
+#pragma once
+
+#include <cstdint>
+
+constexpr int STAGE_COUNT = 4;
+
+struct StageRow {
+    int32_t drain_interval;
+    int32_t house_spawn_range;
+    int32_t shack_spawn_range;
+    int32_t cop_roll_range;
+    int32_t people_cap;
+    int32_t thug_cap;
+    int32_t cop_cap;
+    int32_t bomb_crowd;
+    int32_t start_x;
+    int32_t start_y;
+    int32_t meter_food;
+};
+
+extern StageRow stage_table[STAGE_COUNT];
+
+void fill_stage_table();
+void reset_stage(int32_t stage);
+void load_stage(int32_t stage);
+void populate_stage(int32_t stage);
+void spawn_map_objects();
+// The stage table row of the loaded stage (an all-zero row if out of range).
+const StageRow &current_stage_row();
