@@ -22,6 +22,7 @@ int32_t step_count = 0;
 uint8_t vsync_key_latch = 0;
 uint8_t fps_key_latch = 0;
 uint8_t debug_overlay = 0;
+bool drawing_enabled = true;
 
 namespace {
 
@@ -64,7 +65,7 @@ void run_frame() {
     toggle_vsync();
     toggle_debug_overlay();
     update_steps();
-    draw_world();
+    if (drawing_enabled) draw_world();
     if (seam.frame_drawn) seam.frame_drawn();
 }
 

@@ -10,6 +10,8 @@ extern int32_t step_count;
 extern uint8_t vsync_key_latch;
 extern uint8_t fps_key_latch;
 extern uint8_t debug_overlay;
+// Unit tests run frames without a window and switch the draw pass off.
+extern bool drawing_enabled;
 
 // Ends the process on a close request, otherwise runs one frame.
 void next_frame();

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/frame.h"
+#include "shell/screen_flow.h"
+#include "sim/game_record.h"
+#include "support/test_seam.h"
+
+namespace {
+
+// Runs the step arithmetic for a sequence of frame times from a fresh start.
+std::vector<int> steps_for(const std::vector<float> &frame_times) {
+    step_scale = 1.0f;
+    step_carry = 0.0f;
+    std::vector<int> steps;
+    for (float t : frame_times) steps.push_back(steps_for_frame_time(t));
+    return steps;
+}
+
+int total(const std::vector<int> &steps, size_t from = 0) {
+    int sum = 0;
+    for (size_t i = from; i < steps.size(); ++i) sum += steps[i];
+    return sum;
+}
+
+TEST(FrameSteps, SixtyFramesPerSecondRunOneStepEach) {
+    const auto steps = steps_for(std::vector<float>(120, 1.0f / 60.0f));
+    for (int s : steps) EXPECT_EQ(s, 1);
+}
+
+TEST(FrameSteps, HundredTwentyFramesPerSecondAlternate) {
+    const auto steps = steps_for(std::vector<float>(120, 1.0f / 120.0f));
+    for (size_t i = 0; i < steps.size(); ++i) ASSERT_EQ(steps[i], static_cast<int>(i % 2)) << "frame " << i;
+}
+
+TEST(FrameSteps, ThirtyFramesPerSecondRunTwoStepsEach) {
+    const auto steps = steps_for(std::vector<float>(60, 1.0f / 30.0f));
+    for (int s : steps) EXPECT_EQ(s, 2);
+}
+
+TEST(FrameSteps, AFrameAfterAZeroFrameCountsAsExactlyOneStep) {
+    // The first frame of a run measures 0 s: no step. The next counts as one
+    // step whatever it measured, and the one after is timed again.
+    const auto steps = steps_for({0.0f, 0.5f, 0.05f});
+    EXPECT_EQ(steps[0], 0);
+    EXPECT_EQ(steps[1], 1);
+    EXPECT_EQ(steps[2], 3);
+}
+
+TEST(FrameSteps, AStallIsCaughtUpInOneFrame) {
+    const auto steps = steps_for({1.0f / 60.0f, 2.5f, 1.0f / 60.0f});
+    // 2.5 s is 149.99998 steps in single precision: 149 now, the fraction
+    // carried, so the stall and the frame after it run 150 steps together.
+    EXPECT_EQ(steps[0], 1);
+    EXPECT_EQ(steps[1], 149);
+    EXPECT_EQ(steps[1] + steps[2], 150);
+    EXPECT_GE(step_carry, 0.0f);
+    EXPECT_LT(step_carry, 1.0f);
+}
+
+TEST(FrameSteps, CarryKeepsGameTimeInStepWithRealTime) {
+    // 1000 frames of 7 ms are 420 steps of 1/60 s, give or take the carry.
+    const auto steps = steps_for(std::vector<float>(1000, 0.007f));
+    EXPECT_NEAR(total(steps), 420, 1);
+}
+
+class FrameDriver : public ::testing::Test {
+protected:
+    ScopedTestSeam seam_guard;
+    void SetUp() override {
+        drawing_enabled = false;
+        debug_overlay = 0;
+        fps_key_latch = 0;
+        tutorial_triggers = 0;
+        platform.frame_time = 0.0f;   // no simulation steps: only the driver's own work
+    }
+    void TearDown() override { drawing_enabled = true; }
+};
+
+TEST_F(FrameDriver, F1TogglesTheDebugOverlayOncePerPress) {
+    platform.keys_pressed = {KEY_F1};
+    next_frame();
+    EXPECT_EQ(debug_overlay, 1);
+    next_frame();   // a press reported on two frames in a row toggles once
+    EXPECT_EQ(debug_overlay, 1);
+    platform.keys_pressed.clear();
+    next_frame();
+    platform.keys_pressed = {KEY_F1};
+    next_frame();
+    EXPECT_EQ(debug_overlay, 0);
+}
+
+TEST_F(FrameDriver, CloseRequestEndsTheProcessWithStatusZero) {
+    platform.close_requested = true;
+    try {
+        next_frame();
+        FAIL() << "next_frame returned after a close request";
+    } catch (const ProcessExit &e) {
+        EXPECT_EQ(e.status, 0);
+    }
+}
+
+TEST_F(FrameDriver, FullMeterEndsTheStageOnce) {
+    const uint8_t saved_complete = stage_complete;
+    game.meter_segments = 10;
+    stage_complete = 0;
+    banner_kind = -1;
+    end_of_stage_check();
+    EXPECT_EQ(stage_complete, 1);
+    EXPECT_EQ(banner_kind, 0);
+    EXPECT_FLOAT_EQ(banner_timer, 4.0f);
+    EXPECT_FLOAT_EQ(fade_step, 0.01f);
+    EXPECT_EQ(fade_colour.a, 255);
+    fade_alpha = 0.5f;
+    banner_timer = 2.0f;
+    end_of_stage_check();
+    EXPECT_FLOAT_EQ(fade_alpha, 0.5f) << "a second check does not restart the fade";
+    EXPECT_FLOAT_EQ(banner_timer, 2.0f);
+    game.meter_segments = 0;
+    stage_complete = saved_complete;
+    fade_step = 0.0f;
+    fade_alpha = 0.0f;
+    banner_kind = -1;
+}
+
+}  // namespace
