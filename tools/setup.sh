@@ -9,7 +9,7 @@ RAYLIB_PREFIX="$DEPS/raylib"
 STAMP="$DEPS/setup.done"
 
 PACKAGES=(build-essential cmake pkg-config git dpkg-dev libsdl2-dev libgl1-mesa-dev
-          libgtest-dev xvfb xauth libvorbis-dev debian-archive-keyring)
+          libgtest-dev xvfb xauth xdotool x11-utils libvorbis-dev debian-archive-keyring)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,0 +1,112 @@
+// vornash-replay: runs the real game from a replay file, or records one.
+//
+//   vornash-replay REPLAY [--shot N:FILE.png]...
+//   vornash-replay --record FILE [--shot N:FILE.png]...
+//
+// Prints a summary line of the game's state when the replay runs out, the
+// game is left, or the window is closed.
+#include <sys/time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "raylib.h"
+#include "shell/assets.h"
+#include "shell/replay.h"
+#include "shell/screen_flow.h"
+#include "shell/seam.h"
+#include "shell/summary.h"
+#include "sim/rng.h"
+
+namespace {
+
+std::map<int64_t, std::string> shots;
+Replay recording;
+std::string record_path;
+
+void usage() {
+    fprintf(stderr, "usage: vornash-replay REPLAY [--shot N:FILE.png]...\n"
+                    "       vornash-replay --record FILE [--shot N:FILE.png]...\n");
+    std::exit(2);
+}
+
+void take_shots() {
+    const auto shot = shots.find(replay_frames_started());
+    if (shot == shots.end()) return;
+    Image picture = LoadImageFromTexture(render_target.texture);
+    ImageFlipVertical(&picture);
+    if (!ExportImage(picture, shot->second.c_str())) fprintf(stderr, "could not write %s\n", shot->second.c_str());
+    UnloadImage(picture);
+}
+
+void finish(int status) {
+    printf("%s\n", game_summary(replay_frames_started()).c_str());
+    fflush(stdout);
+    if (!record_path.empty()) {
+        std::ofstream out(record_path);
+        out << format_replay(recording);
+    }
+    std::exit(status);
+}
+
+uint64_t clock_seed() {
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    return static_cast<uint64_t>(now.tv_sec) * 1000000ull + static_cast<uint64_t>(now.tv_usec);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    std::string replay_path;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--record" && i + 1 < argc) {
+            record_path = argv[++i];
+        } else if (arg == "--shot" && i + 1 < argc) {
+            const std::string spec = argv[++i];
+            const size_t colon = spec.find(':');
+            if (colon == std::string::npos) usage();
+            shots[std::atoll(spec.substr(0, colon).c_str())] = spec.substr(colon + 1);
+        } else if (!arg.empty() && arg[0] != '-' && replay_path.empty()) {
+            replay_path = arg;
+        } else {
+            usage();
+        }
+    }
+    if (replay_path.empty() == record_path.empty()) usage();
+
+    Replay replay;
+    if (record_path.empty()) {
+        std::ifstream in(replay_path);
+        if (!in) {
+            fprintf(stderr, "cannot read %s\n", replay_path.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!parse_replay(text.str(), &replay, &error)) {
+            fprintf(stderr, "%s: %s\n", replay_path.c_str(), error.c_str());
+            return 2;
+        }
+        install_replay_seam(&replay);
+    } else {
+        replay.seed = clock_seed();
+        recording.seed = replay.seed;
+        install_recording_seam(&recording);
+    }
+    seam.exit_process = finish;
+    seam.frame_drawn = take_shots;
+
+    seed_rng_with(replay.seed);
+    start_up();
+    SetRandomSeed(static_cast<unsigned int>(replay.seed));
+    // A replay runs as fast as the machine allows.
+    if (record_path.empty()) ClearWindowState(FLAG_VSYNC_HINT);
+    finish(run_screen_flow());
+}
