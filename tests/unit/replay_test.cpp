@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "raylib.h"
+#include "shell/replay.h"
+#include "shell/seam.h"
+
+namespace {
+
+TEST(ReplayFormat, ParsesRunsOfFrames) {
+    Replay replay;
+    std::string error;
+    ASSERT_TRUE(parse_replay("VORNASH-REPLAY 1\n# comment\nseed 42\n3 0.0166667 Z RIGHT\n\n1 0.5\n", &replay, &error))
+        << error;
+    EXPECT_EQ(replay.seed, 42u);
+    ASSERT_EQ(replay.frames.size(), 4u);
+    const uint32_t z_right = (1u << replay_input_bit("Z")) | (1u << replay_input_bit("RIGHT"));
+    EXPECT_EQ(replay.frames[0].held, z_right);
+    EXPECT_EQ(replay.frames[2].held, z_right);
+    EXPECT_EQ(replay.frames[3].held, 0u);
+    EXPECT_FLOAT_EQ(replay.frames[3].frame_time, 0.5f);
+}
+
+TEST(ReplayFormat, FormatRoundTripsExactly) {
+    Replay replay;
+    replay.seed = 18446744073709551615ull;
+    replay.frames = {{1.0f / 60.0f, 0}, {1.0f / 60.0f, 0}, {0.0123456789f, 1u << replay_input_bit("PAD_RIGHT_FACE_DOWN")},
+                     {0.0f, 1u << replay_input_bit("ESCAPE")}};
+    Replay back;
+    std::string error;
+    ASSERT_TRUE(parse_replay(format_replay(replay), &back, &error)) << error;
+    EXPECT_EQ(back.seed, replay.seed);
+    ASSERT_EQ(back.frames.size(), replay.frames.size());
+    for (size_t i = 0; i < replay.frames.size(); ++i) {
+        EXPECT_EQ(back.frames[i].frame_time, replay.frames[i].frame_time) << i;
+        EXPECT_EQ(back.frames[i].held, replay.frames[i].held) << i;
+    }
+    EXPECT_NE(format_replay(replay).find("\n2 "), std::string::npos) << "equal frames share a line";
+}
+
+TEST(ReplayFormat, RejectsBadInput) {
+    const char *bad[] = {
+        "",
+        "seed 1\n1 0.1\n",
+        "VORNASH-REPLAY 1\n1 0.1\n",
+        "VORNASH-REPLAY 1\nseed 1\n1 0.1 SPACEBAR\n",
+        "VORNASH-REPLAY 1\nseed 1\n0 0.1\n",
+        "VORNASH-REPLAY 1\nseed 1\nten 0.1\n",
+        "VORNASH-REPLAY 1\nseed 1\n5\n",
+        "VORNASH-REPLAY 1\nseed 1\n5 -1\n",
+    };
+    for (const char *text : bad) {
+        Replay replay;
+        std::string error;
+        EXPECT_FALSE(parse_replay(text, &replay, &error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(ReplaySeam, FeedsEachFrameAndDerivesPresses) {
+    const Seam saved = seam;
+    Replay replay;
+    std::string error;
+    ASSERT_TRUE(parse_replay("VORNASH-REPLAY 1\nseed 1\n1 0.02 F1\n1 0.03 F1 PAD_LEFT_FACE_UP\n1 0.04 ESCAPE\n",
+                             &replay, &error));
+    install_replay_seam(&replay);
+    EXPECT_FALSE(seam.window_should_close());
+    EXPECT_FLOAT_EQ(seam.frame_time(), 0.02f);
+    EXPECT_TRUE(seam.key_down(KEY_F1));
+    EXPECT_TRUE(seam.key_pressed(KEY_F1));
+    EXPECT_FALSE(seam.gamepad_button_down(0, GAMEPAD_BUTTON_LEFT_FACE_UP));
+    EXPECT_FALSE(seam.window_should_close());
+    EXPECT_TRUE(seam.key_down(KEY_F1));
+    EXPECT_FALSE(seam.key_pressed(KEY_F1)) << "held since the last frame";
+    EXPECT_TRUE(seam.gamepad_button_down(0, GAMEPAD_BUTTON_LEFT_FACE_UP));
+    EXPECT_FALSE(seam.gamepad_button_down(1, GAMEPAD_BUTTON_LEFT_FACE_UP));
+    EXPECT_TRUE(seam.window_should_close()) << "Escape is the close request";
+    EXPECT_FALSE(replay_finished());
+    EXPECT_TRUE(seam.window_should_close());
+    EXPECT_TRUE(replay_finished());
+    EXPECT_EQ(replay_frames_started(), 3);
+    seam = saved;
+}
+
+}  // namespace
