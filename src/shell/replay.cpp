@@ -49,8 +49,9 @@ struct FrameInput {
 };
 
 FrameInput frame_input;
+FrameSource frame_source = nullptr;
+Replay *record_target = nullptr;
 const Replay *playing = nullptr;
-Replay *recording = nullptr;
 size_t next_frame_index = 0;
 int64_t frames_started = 0;
 bool finished = false;
@@ -74,39 +75,35 @@ const char *replay_gamepad_name(int) { return nullptr; }
 int replay_axis_count(int) { return 0; }
 float replay_frame_time() { return frame_input.now.frame_time; }
 
-void begin_frame(const ReplayFrame &frame) {
-    frame_input.previous = frame_input.now.held;
-    frame_input.now = frame;
-    ++frames_started;
-}
-
 // The frame driver asks for the close request first thing in every frame,
 // so that is where a frame's input is taken.
-bool replay_should_close() {
-    if (next_frame_index >= playing->frames.size()) {
+bool source_should_close() {
+    ReplayFrame frame{};
+    if (!frame_source(&frame)) {
         finished = true;
         return true;
     }
-    begin_frame(playing->frames[next_frame_index++]);
+    if (record_target) record_target->frames.push_back(frame);
+    frame_input.previous = frame_input.now.held;
+    frame_input.now = frame;
+    ++frames_started;
     return held(KEY_ESCAPE, false);
 }
 
-bool recording_should_close() {
-    ReplayFrame frame{GetFrameTime(), 0};
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        const bool down = inputs[i].gamepad ? IsGamepadButtonDown(0, inputs[i].code) : IsKeyDown(inputs[i].code);
-        if (down) frame.held |= 1u << i;
-    }
-    recording->frames.push_back(frame);
-    begin_frame(frame);
-    return WindowShouldClose();
+bool next_replay_frame(ReplayFrame *frame) {
+    if (next_frame_index >= playing->frames.size()) return false;
+    *frame = playing->frames[next_frame_index++];
+    return true;
 }
 
-void use_frame_input(Seam &s) {
-    s.key_down = replay_key_down;
-    s.key_pressed = replay_key_pressed;
-    s.gamepad_button_down = replay_button_down;
-    s.frame_time = replay_frame_time;
+bool next_live_frame(ReplayFrame *frame) {
+    *frame = ReplayFrame{GetFrameTime(), 0};
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const bool down = inputs[i].gamepad ? IsGamepadButtonDown(0, inputs[i].code) : IsKeyDown(inputs[i].code);
+        if (down) frame->held |= 1u << i;
+    }
+    // The window's close button is not a key: end the recording there.
+    return !WindowShouldClose();
 }
 
 }  // namespace
@@ -198,25 +195,28 @@ std::string format_replay(const Replay &replay) {
     return text;
 }
 
-void install_replay_seam(const Replay *replay) {
-    playing = replay;
-    next_frame_index = 0;
+void install_frame_source(FrameSource source, Replay *record) {
+    frame_source = source;
+    record_target = record;
     frames_started = 0;
     finished = false;
     frame_input = FrameInput{};
-    use_frame_input(seam);
-    seam.gamepad_name = replay_gamepad_name;
-    seam.gamepad_axis_count = replay_axis_count;
-    seam.window_should_close = replay_should_close;
+    seam.key_down = replay_key_down;
+    seam.key_pressed = replay_key_pressed;
+    seam.gamepad_button_down = replay_button_down;
+    seam.frame_time = replay_frame_time;
+    seam.window_should_close = source_should_close;
 }
 
-void install_recording_seam(Replay *target) {
-    recording = target;
-    frames_started = 0;
-    frame_input = FrameInput{};
-    use_frame_input(seam);
-    seam.window_should_close = recording_should_close;
+void install_replay_seam(const Replay *replay, Replay *record) {
+    playing = replay;
+    next_frame_index = 0;
+    install_frame_source(next_replay_frame, record);
+    seam.gamepad_name = replay_gamepad_name;
+    seam.gamepad_axis_count = replay_axis_count;
 }
+
+void install_recording_seam(Replay *recording) { install_frame_source(next_live_frame, recording); }
 
 int64_t replay_frames_started() { return frames_started; }
 bool replay_finished() { return finished; }

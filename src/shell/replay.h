@@ -32,10 +32,15 @@ struct Replay {
 bool parse_replay(const std::string &text, Replay *out, std::string *error);
 std::string format_replay(const Replay &replay);
 
-// Drives the seam from a replay, or records what the player does while the
-// seam reads raylib. Either way the game sees, for the whole of a frame, the
-// input taken at the frame's start, so a recording replays exactly.
-void install_replay_seam(const Replay *replay);
+// Gives the input of the next frame; false when there is none (the run ends).
+using FrameSource = bool (*)(ReplayFrame *frame);
+
+// Drives the seam from a source of frames: the game sees, for the whole of a
+// frame, the input taken at the frame's start, so a recording replays
+// exactly. Every frame is also appended to `record` when it is not null.
+void install_frame_source(FrameSource source, Replay *record);
+// Sources: a replay, or the keyboard and gamepad read through raylib.
+void install_replay_seam(const Replay *replay, Replay *record = nullptr);
 void install_recording_seam(Replay *recording);
 // Frames started so far (the current frame's number, from 1).
 int64_t replay_frames_started();

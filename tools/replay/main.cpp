@@ -2,6 +2,11 @@
 //
 //   vornash-replay REPLAY [--shot N:FILE.png]...
 //   vornash-replay --record FILE [--shot N:FILE.png]...
+//   vornash-replay --bot ENTRY[,ENTRY...] [--frames N] [--frame-time S]
+//                  [--seed N] [--record FILE] [--shot N:FILE.png]...
+//
+// ENTRY is tutorial, start or exit: the title-menu entries the scripted
+// player picks, one per visit of the title screen.
 //
 // Prints a summary line of the game's state when the replay runs out, the
 // game is left, or the window is closed.
@@ -9,11 +14,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "player/bot.h"
 #include "raylib.h"
 #include "shell/assets.h"
 #include "shell/replay.h"
@@ -30,8 +37,29 @@ std::string record_path;
 
 void usage() {
     fprintf(stderr, "usage: vornash-replay REPLAY [--shot N:FILE.png]...\n"
-                    "       vornash-replay --record FILE [--shot N:FILE.png]...\n");
+                    "       vornash-replay --record FILE [--shot N:FILE.png]...\n"
+                    "       vornash-replay --bot ENTRY[,ENTRY...] [--frames N] [--frame-time S] [--seed N]\n"
+                    "                      [--record FILE] [--shot N:FILE.png]...\n");
     std::exit(2);
+}
+
+bool parse_menu_choices(const std::string &list, std::vector<int32_t> *choices) {
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string entry = list.substr(start, comma - start);
+        if (entry == "tutorial") {
+            choices->push_back(MENU_TUTORIAL);
+        } else if (entry == "start") {
+            choices->push_back(MENU_START);
+        } else if (entry == "exit") {
+            choices->push_back(MENU_EXIT);
+        } else {
+            return false;
+        }
+        start = comma + 1;
+    }
+    return !choices->empty();
 }
 
 void take_shots() {
@@ -63,9 +91,24 @@ uint64_t clock_seed() {
 
 int main(int argc, char **argv) {
     std::string replay_path;
+    bool use_bot = false;
+    bool seed_given = false;
+    uint64_t seed = 0;
+    BotPlan bot;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--record" && i + 1 < argc) {
+        if (arg == "--bot" && i + 1 < argc) {
+            use_bot = true;
+            if (!parse_menu_choices(argv[++i], &bot.menu_choices)) usage();
+        } else if (arg == "--frames" && i + 1 < argc) {
+            bot.frame_limit = std::atoll(argv[++i]);
+        } else if (arg == "--frame-time" && i + 1 < argc) {
+            bot.frame_time = static_cast<float>(std::atof(argv[++i]));
+            if (!(bot.frame_time > 0.0f && bot.frame_time <= 1.0f)) usage();
+        } else if (arg == "--seed" && i + 1 < argc) {
+            seed = std::strtoull(argv[++i], nullptr, 10);
+            seed_given = true;
+        } else if (arg == "--record" && i + 1 < argc) {
             record_path = argv[++i];
         } else if (arg == "--shot" && i + 1 < argc) {
             const std::string spec = argv[++i];
@@ -78,10 +121,15 @@ int main(int argc, char **argv) {
             usage();
         }
     }
-    if (replay_path.empty() == record_path.empty()) usage();
-
     Replay replay;
-    if (record_path.empty()) {
+    if (use_bot) {
+        if (!replay_path.empty()) usage();
+        replay.seed = seed_given ? seed : clock_seed();
+        recording.seed = replay.seed;
+        install_bot_seam(bot, record_path.empty() ? nullptr : &recording);
+    } else if (replay_path.empty() == record_path.empty()) {
+        usage();
+    } else if (record_path.empty()) {
         std::ifstream in(replay_path);
         if (!in) {
             fprintf(stderr, "cannot read %s\n", replay_path.c_str());
@@ -107,6 +155,6 @@ int main(int argc, char **argv) {
     start_up();
     SetRandomSeed(static_cast<unsigned int>(replay.seed));
     // A replay runs as fast as the machine allows.
-    if (record_path.empty()) ClearWindowState(FLAG_VSYNC_HINT);
+    if (use_bot || record_path.empty()) ClearWindowState(FLAG_VSYNC_HINT);
     finish(run_screen_flow());
 }
