@@ -1,5 +1,127 @@
 #include "draw/sprites.h"
 
-void draw_entities() {}
-void draw_entity(int32_t) {}
-void draw_glow(Texture2D, Rectangle, Rectangle, Vector2, float, Color) {}
+#include <cstdio>
+
+#include "draw/screens.h"
+#include "draw/world_draw.h"
+#include "shell/assets.h"
+#include "shell/frame.h"
+#include "sim/entity.h"
+#include "sim/rng.h"
+
+namespace {
+
+// Column 14 of a 16 x 20 sheet holds the shadow.
+constexpr Rectangle SHADOW_SOURCE = {224, 0, 16, 20};
+
+// Glow copies: a cross of radius 3 round the point, then one of radius 2 round (0, +3).
+constexpr Vector2 GLOW_OFFSETS[9] = {{0, 0},  {-3, 0}, {0, -3}, {3, 0}, {0, 3},
+                                     {-2, 3}, {0, 1},  {2, 3},  {0, 5}};
+
+constexpr Color COUNTER_SHADOW = {0, 0, 0, 255};
+constexpr Color COUNTER_FEW = {255, 41, 18, 255};
+constexpr Color COUNTER_ENOUGH = YELLOW;
+constexpr Color COUNTER_MANY = {145, 240, 0, 255};
+
+// Where and how one entity's frame is drawn this frame.
+struct SpriteGeometry {
+    Rectangle source;
+    Rectangle dest;   // x, y: the sprite's centre
+    Vector2 origin;
+    float opacity;
+    Color colour;
+};
+
+SpriteGeometry sprite_geometry(const Entity &e) {
+    SpriteGeometry g{};
+    const float w = static_cast<float>(e.frame_w);
+    const float h = static_cast<float>(e.frame_h);
+    g.source = {e.frame_col * w, e.frame_row * h, e.flip_x ? -w : w, h};
+    g.origin = {static_cast<float>(e.frame_w / 2) * e.scale, static_cast<float>(e.frame_h / 2) * e.scale};
+    g.dest = {e.x, e.y - h * e.scale * 0.5f - e.z, w * e.scale, h * e.scale};
+    // Both draws come from the simulation's random source, shake first.
+    if (e.shake_timer != 0) g.dest.y += random_below(2) == 1 ? 4.0f : -4.0f;
+    g.opacity = e.alpha;
+    if (e.flicker) g.opacity = e.alpha * (static_cast<float>(random_below(500)) / 1000.0f + 0.25f);
+    g.colour = Fade(e.tint, g.opacity);
+    return g;
+}
+
+void draw_sprite(const Entity &e, const SpriteGeometry &g) {
+    DrawTexturePro(e.texture, g.source, g.dest, g.origin, e.rotation, g.colour);
+}
+
+Color counter_colour(int32_t people) {
+    if (people < 5) return COUNTER_FEW;
+    if (people < 10) return COUNTER_ENOUGH;
+    return COUNTER_MANY;
+}
+
+void draw_counter(const Entity &e, float drawn_y) {
+    char text[16];
+    snprintf(text, sizeof text, "%02d", e.people_near);
+    draw_text_centred_at(text, e.x, drawn_y - 65, font_7x_buck, COUNTER_SHADOW, 4, 1.0f);
+    draw_text_centred_at(text, e.x - 2, drawn_y - 67, font_7x_buck, counter_colour(e.people_near), 4, 1.0f);
+}
+
+void draw_guide_lines(const Entity &e) {
+    const int32_t x = static_cast<int32_t>(e.x);
+    const int32_t y = static_cast<int32_t>(e.y);
+    DrawLine(0, y, 2000, y, Fade(WHITE, 0.1f));
+    DrawLine(x, 0, x, 2000, Fade(WHITE, 0.1f));
+}
+
+void draw_debug_labels(const Entity &e, float drawn_y) {
+    const int32_t x = static_cast<int32_t>(e.x);
+    char text[48];
+    snprintf(text, sizeof text, "S %02d", e.state);
+    DrawText(text, x, static_cast<int32_t>(drawn_y - 65), 10, WHITE);
+    snprintf(text, sizeof text, "X %.1f", e.x);
+    DrawText(text, x, static_cast<int32_t>(drawn_y - 55), 10, WHITE);
+    snprintf(text, sizeof text, "Y %.1f", e.y);
+    DrawText(text, x, static_cast<int32_t>(drawn_y - 45), 10, WHITE);
+    snprintf(text, sizeof text, "Z %.1f", e.z);
+    DrawText(text, x, static_cast<int32_t>(drawn_y - 35), 10, WHITE);
+}
+
+void draw_plain(const Entity &e, const SpriteGeometry &g) {
+    if (e.has_shadow) DrawTexturePro(e.texture, SHADOW_SOURCE, g.dest, g.origin, e.rotation, g.colour);
+    if (debug_overlay) draw_guide_lines(e);
+    draw_sprite(e, g);
+    if (debug_overlay) draw_debug_labels(e, g.dest.y);
+}
+
+}  // namespace
+
+void draw_entities() {
+    for (const DrawListEntry &entry : draw_list) {
+        if (!valid_slot(entry.slot)) continue;
+        const Entity &e = entities[entry.slot];
+        if (e.active && e.visible) draw_entity(entry.slot);
+    }
+}
+
+void draw_entity(int32_t slot) {
+    if (!valid_slot(slot)) return;
+    const Entity &e = entities[slot];
+    const SpriteGeometry g = sprite_geometry(e);
+    switch (e.draw_mode) {
+        case DRAW_GLOW:
+            BeginBlendMode(BLEND_ADDITIVE);
+            draw_glow(e.texture, g.source, g.dest, g.origin, e.rotation, Fade(e.tint, g.opacity * 0.1f));
+            EndBlendMode();
+            break;
+        case DRAW_COUNTER:
+            draw_counter(e, g.dest.y);
+            draw_sprite(e, g);
+            break;
+        default: draw_plain(e, g); break;
+    }
+}
+
+void draw_glow(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint) {
+    for (const Vector2 &offset : GLOW_OFFSETS) {
+        const Rectangle moved = {dest.x + offset.x, dest.y + offset.y, dest.width, dest.height};
+        DrawTexturePro(texture, source, moved, origin, rotation, tint);
+    }
+}

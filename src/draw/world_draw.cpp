@@ -1,11 +1,201 @@
 #include "draw/world_draw.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "draw/animation.h"
+#include "draw/hud.h"
+#include "draw/screens.h"
+#include "draw/sprites.h"
+#include "draw/tentacles.h"
+#include "draw/text_boxes.h"
+#include "shell/assets.h"
+#include "shell/frame.h"
+#include "shell/screen_flow.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+#include "world/grid.h"
+#include "world/navigation.h"
+
 Camera2D camera = {{512, 512}, {512, 512}, 0.0f, 1.0f};
 int32_t screen_shake = 0;
 DrawListEntry draw_list[720];
-void draw_world() { BeginDrawing(); ClearBackground(BLACK); EndDrawing(); }
-void place_camera() {}
-void draw_blocks() {}
-void draw_crossing(int32_t, int32_t, int32_t) {}
-void build_draw_list() {}
-void sort_draw_list(int32_t, int32_t) {}
+
+namespace {
+
+constexpr float CROSSING_SCALE = 4.0f;
+
+// Where a crossing's picture goes, per corner, in pixels from the block's
+// top-left: walked left-right on the top or bottom edge, up-down on the
+// left or right edge.
+constexpr Vector2 CROSSING_H_POSITION[4] = {{64, 0}, {64, 0}, {64, 204}, {64, 204}};
+constexpr Vector2 CROSSING_V_POSITION[4] = {{0, 64}, {204, 64}, {204, 64}, {0, 64}};
+
+// Dots on a zone's top, bottom, left and right side for its exits.
+constexpr int32_t EXIT_DOT_DX[4] = {32, 32, 8, 56};
+constexpr int32_t EXIT_DOT_DY[4] = {8, 56, 32, 32};
+
+// Shake strength: 15 pixels at 180 frames, falling linearly.
+int32_t shake_amplitude(int32_t frames) { return static_cast<int32_t>(frames / 180.0 * 15.0); }
+
+void draw_nav_overlay(int32_t bx, int32_t by, int32_t code) {
+    build_block_zones(bx, by, code);
+    for (const TileZone &zone : block_zones) {
+        if (zone.w == 0) continue;
+        const int32_t left = BLOCK_PIXELS * bx + 4 * zone.x;
+        const int32_t top = BLOCK_PIXELS * by + 4 * zone.y;
+        DrawRectangle(left, top, 64, 64, Fade(RED, 0.5f));
+        for (int32_t k = 0; k < 4; ++k) {
+            if (zone.exit[k]) DrawCircle(left + EXIT_DOT_DX[k], top + EXIT_DOT_DY[k], 6.0f, Fade(YELLOW, 0.5f));
+        }
+    }
+}
+
+void draw_tentacles() {
+    for (const Tentacle *t : tentacle_list) {
+        if (t != nullptr && t->ready) draw_tentacle(t);
+    }
+}
+
+void draw_text_boxes() {
+    for (int32_t i = 0; i < TEXT_BOX_COUNT; ++i) {
+        if (text_boxes[i].active) draw_text_box(i);
+    }
+}
+
+void draw_screen_layer() {
+    switch (screen_state) {
+        case SCREEN_TITLE: draw_title_screen(); break;
+        case SCREEN_PLAYING:
+            if (banner_kind != -1) draw_banner(banner_kind);
+            break;
+        case SCREEN_SUMMARY: draw_summary_screen(); break;
+        default: break;
+    }
+}
+
+void swap_entries(int32_t a, int32_t b) { std::swap(draw_list[a], draw_list[b]); }
+
+// Splits lo..hi round the middle entry's key; returns where the pivot lands.
+int32_t partition_draw_list(int32_t lo, int32_t hi) {
+    swap_entries((lo + hi) / 2, hi);
+    const int32_t pivot = draw_list[hi].key;
+    int32_t i = lo;
+    int32_t j = hi - 1;
+    for (;;) {
+        if (draw_list[i].key <= pivot && i <= j) {
+            ++i;
+            continue;
+        }
+        if (draw_list[i].key > pivot && i <= j && draw_list[j].key > pivot) {
+            // The bound is tested first so j never reads below lo.
+            while (j >= i && draw_list[j].key > pivot) --j;
+        }
+        if (i >= j) break;
+        swap_entries(i, j);
+    }
+    swap_entries(i, hi);
+    return i;
+}
+
+}  // namespace
+
+void place_camera() {
+    const double zoom = camera.zoom;
+    const float lo = static_cast<float>(static_cast<int32_t>(512.0 / zoom));
+    const float hi_x = static_cast<float>(static_cast<int32_t>(256.0 * game.map_w - 512.0 / zoom));
+    const float hi_y = static_cast<float>(static_cast<int32_t>(256.0 * game.map_h - 512.0 / zoom));
+
+    camera.offset = {512, 512};
+    if (screen_shake != 0) {
+        const int32_t a = shake_amplitude(screen_shake);
+        camera.offset.x += static_cast<float>(GetRandomValue(-a, a));
+        screen_shake -= 1;
+        camera.offset.y += static_cast<float>(GetRandomValue(-a, a));
+    }
+
+    if (!valid_slot(player_slot)) return;
+    const Entity &cat = entities[player_slot];
+    // The upper bound wins when the map is smaller than the view.
+    camera.target.x = std::min(hi_x, std::max(lo, cat.x));
+    camera.target.y = std::min(hi_y, std::max(lo, cat.y));
+}
+
+void draw_blocks() {
+    for (int32_t by = 0; by < game.map_h; ++by) {
+        for (int32_t bx = 0; bx < game.map_w; ++bx) {
+            const int32_t code = game.tile[bx][by];
+            if (code <= 0 || code >= TILE_KIND_COUNT) continue;
+            const Rectangle source = {64.0f * tile_kinds[code].image, 0, 64, 64};
+            const Rectangle dest = {256.0f * bx, 256.0f * by, 256, 256};
+            DrawTexturePro(tex_tiles, source, dest, Vector2{0, 0}, 0.0f, WHITE);
+            for (int32_t k = 0; k < 4; ++k) {
+                if (game.crossing[bx][by][k].corner != -1) draw_crossing(bx, by, k);
+            }
+            if (nav_debug) draw_nav_overlay(bx, by, code);
+        }
+    }
+}
+
+void draw_crossing(int32_t bx, int32_t by, int32_t k) {
+    const Crossing &crossing = game.crossing[bx][by][k];
+    // A corner outside the block's four draws nothing rather than reading
+    // past the position tables.
+    if (static_cast<uint32_t>(crossing.corner) > CORNER_BL) return;
+    const bool vertical = crossing.vertical != 0;
+    const Vector2 offset = vertical ? CROSSING_V_POSITION[crossing.corner] : CROSSING_H_POSITION[crossing.corner];
+    const Vector2 position = {256.0f * bx + offset.x, 256.0f * by + offset.y};
+    DrawTextureEx(vertical ? tex_cross_v : tex_cross_h, position, 0.0f, CROSSING_SCALE, WHITE);
+}
+
+void build_draw_list() {
+    for (int32_t slot = 0; slot < ENTITY_COUNT; ++slot) {
+        const Entity &e = entities[slot];
+        draw_list[slot] = e.active ? DrawListEntry{static_cast<int32_t>(e.y), slot} : DrawListEntry{-1, -1};
+    }
+}
+
+void sort_draw_list(int32_t lo, int32_t hi) {
+    while (hi > lo) {
+        if (hi == lo + 1) {
+            if (draw_list[lo].key > draw_list[hi].key) swap_entries(lo, hi);
+            return;
+        }
+        const int32_t i = partition_draw_list(lo, hi);
+        sort_draw_list(lo, i - 1);
+        lo = i + 1;
+    }
+}
+
+void draw_world() {
+    place_camera();
+
+    BeginDrawing();
+    BeginTextureMode(render_target);
+    BeginMode2D(camera);
+    ClearBackground(BLACK);
+
+    draw_blocks();
+    draw_tentacles();
+    build_draw_list();
+    sort_draw_list(0, ENTITY_COUNT - 1);
+    draw_entities();
+    draw_rings();
+    EndMode2D();
+
+    draw_text_boxes();
+    draw_screen_layer();
+    if (fade_alpha != 0.0f) DrawRectangle(0, 0, 1024, 1024, Fade(fade_colour, fade_alpha));
+    if (screen_state == SCREEN_PLAYING) draw_hud();
+    draw_controls_bar(screen_state > 1);
+    if (debug_overlay) {
+        EndMode2D();
+        DrawFPS(10, 30);
+    }
+    EndTextureMode();
+
+    const Texture2D &target = render_target.texture;
+    const Rectangle source = {0, 0, static_cast<float>(target.width), -static_cast<float>(target.height)};
+    DrawTexturePro(target, source, Rectangle{0, 0, 1024, 1024}, Vector2{0, 0}, 0.0f, WHITE);
+    EndDrawing();
+}

@@ -1,6 +1,220 @@
 #include "player/cat.h"
 
-void update_cat() {}
-void sample_cat_input() {}
-bool cat_blocked(float, float, int32_t, int32_t) { return false; }
-bool patch_rect_blocked(Rectangle, float, float, float, float) { return false; }
+#include <cmath>
+
+#include "draw/animation.h"
+#include "draw/world_draw.h"
+#include "player/actions.h"
+#include "shell/screen_flow.h"
+#include "shell/seam.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+
+namespace {
+
+constexpr float STEP = 6.0f;
+constexpr float BORDER = 25.0f;
+constexpr int32_t CAT_BOX_W = 32;
+constexpr int32_t CAT_BOX_H = 12;
+constexpr int32_t IDLE_COLUMN = 7;
+
+// Which way the cat tried to go this step; left and up share a code.
+enum MoveCode : int32_t {
+    MOVE_NONE = 0,
+    MOVE_LEFT_OR_UP = 1,
+    MOVE_DOWN = 2,
+    MOVE_RIGHT = 3,
+};
+
+// One input flag: either of two keys, or one button of gamepad 0.
+struct InputSource {
+    int key_a, key_b;
+    int button;
+};
+
+constexpr InputSource UP_INPUT = {KEY_UP, KEY_W, GAMEPAD_BUTTON_LEFT_FACE_UP};
+constexpr InputSource LEFT_INPUT = {KEY_LEFT, KEY_A, GAMEPAD_BUTTON_LEFT_FACE_LEFT};
+constexpr InputSource DOWN_INPUT = {KEY_DOWN, KEY_S, GAMEPAD_BUTTON_LEFT_FACE_DOWN};
+constexpr InputSource RIGHT_INPUT = {KEY_RIGHT, KEY_D, GAMEPAD_BUTTON_LEFT_FACE_RIGHT};
+constexpr InputSource ATTRACT_INPUT = {KEY_Z, KEY_Z, GAMEPAD_BUTTON_RIGHT_FACE_UP};
+constexpr InputSource REPEL_INPUT = {KEY_X, KEY_X, GAMEPAD_BUTTON_RIGHT_FACE_LEFT};
+constexpr InputSource BOMB_INPUT = {KEY_C, KEY_C, GAMEPAD_BUTTON_RIGHT_FACE_DOWN};
+constexpr InputSource MEOW_INPUT = {KEY_V, KEY_V, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT};
+
+// Pumpkin patch walls, in world pixels from the patch's top-left corner.
+constexpr Rectangle PATCH_WALLS[] = {
+    {16, 32, 988, 92},  {16, 132, 140, 56}, {16, 196, 84, 808},  {96, 920, 316, 84},
+    {920, 132, 84, 780}, {612, 920, 392, 84}, {192, 252, 640, 68},
+};
+
+// The walls round the pumpkin itself, in pixels of the 256 x 256 patch picture.
+constexpr Rectangle PATCH_PICTURE_WALLS[] = {
+    {48, 91, 160, 83},
+    {48, 184, 54, 19},
+    {155, 184, 53, 19},
+};
+
+int32_t input_held(const InputSource &source) {
+    if (joystick_mode == 0) return seam.key_down(source.key_a) || seam.key_down(source.key_b);
+    return seam.gamepad_button_down(0, source.button);
+}
+
+// A released direction also frees the menu's latch for it.
+void sample_direction(int32_t &hold, uint8_t &menu_latch, const InputSource &source) {
+    hold = input_held(source);
+    if (!hold) menu_latch = 0;
+}
+
+// Adds in double precision and stores back as float.
+float add_zoom(float zoom, double delta) { return static_cast<float>(static_cast<double>(zoom) + delta); }
+
+void handle_zoom_keys() {
+    float &zoom = camera.zoom;
+    if (seam.key_down(KEY_LEFT_ALT)) {
+        if (zoom < 2.0f) zoom = add_zoom(zoom, 0.0075);
+        if (zoom > 2.0f) zoom = 2.0f;
+    }
+    if (seam.key_down(KEY_LEFT_CONTROL)) {
+        if (zoom > 0.5f) zoom = add_zoom(zoom, -0.0075);
+        if (zoom < 0.5f) zoom = 0.5f;
+    }
+    if (seam.key_down(KEY_LEFT_SHIFT)) {
+        if (zoom > 1.0f) zoom = add_zoom(zoom, -0.04);
+        if (zoom < 1.0f) zoom = add_zoom(zoom, 0.04);
+        if (std::fabs(static_cast<double>(zoom) - 1.0) < 0.04) zoom = 1.0f;
+    }
+}
+
+// Works out next_x/next_y from the held directions; later ones win.
+MoveCode plan_move(Entity &cat) {
+    MoveCode move = MOVE_NONE;
+    cat.next_x = cat.x;
+    cat.next_y = cat.y;
+    const float right_edge = static_cast<float>(game.map_w * BLOCK_PIXELS) - BORDER;
+    const float bottom_edge = static_cast<float>(game.map_h * BLOCK_PIXELS) - BORDER;
+    if (cat.hold_left && cat.x > BORDER) {
+        cat.next_x = cat.x - STEP;
+        move = MOVE_LEFT_OR_UP;
+    }
+    if (cat.hold_right && cat.x < right_edge) {
+        cat.next_x = cat.x + STEP;
+        move = MOVE_RIGHT;
+    }
+    if (cat.hold_up && cat.y > BORDER) {
+        cat.next_y = cat.y - STEP;
+        move = MOVE_LEFT_OR_UP;
+    }
+    if (cat.hold_down && cat.y < bottom_edge) {
+        cat.next_y = cat.y + STEP;
+        move = MOVE_DOWN;
+    }
+    return move;
+}
+
+bool block_inside_grid(float x, float y) {
+    const int32_t bx = static_cast<int32_t>(x / BLOCK_PIXELS);
+    const int32_t by = static_cast<int32_t>(y / BLOCK_PIXELS);
+    return bx >= 0 && bx < game.map_w && by >= 0 && by < game.map_h;
+}
+
+// Each axis separately, so the cat slides along a wall met at an angle.
+void resolve_move(Entity &cat) {
+    if (!block_inside_grid(cat.x, cat.y)) return;
+    if (!cat_blocked(cat.next_x, cat.y, CAT_BOX_W, CAT_BOX_H)) cat.x = cat.next_x;
+    if (!cat_blocked(cat.x, cat.next_y, CAT_BOX_W, CAT_BOX_H)) cat.y = cat.next_y;
+}
+
+void start_walk(const Entity &cat) {
+    if (cat.anim == ANIM_NONE) set_anim(player_slot, ANIM_CAT_WALK, 9999);
+}
+
+void update_facing(Entity &cat, MoveCode move) {
+    if (cat.hold_right && move != MOVE_LEFT_OR_UP) {
+        cat.flip_x = 0;
+        start_walk(cat);
+    }
+    if (cat.hold_left && move != MOVE_RIGHT) {
+        cat.flip_x = 1;
+        start_walk(cat);
+    }
+    if (cat.hold_up && move != MOVE_DOWN) start_walk(cat);
+    if (cat.hold_down) start_walk(cat);
+    if (move == MOVE_NONE && cat.anim == ANIM_CAT_WALK) {
+        clear_anim(player_slot);
+        cat.frame_col = IDLE_COLUMN;
+        cat.frame_row = 0;
+    }
+}
+
+bool building_blocks(Rectangle box) {
+    for (int32_t row = 0; row < game.map_h; ++row) {
+        for (int32_t column = 0; column < game.map_w; ++column) {
+            if (game.building[column][row] == 0) continue;
+            // A building covers its anchor block, the one to its right and the two above.
+            const Rectangle footprint = {static_cast<float>(column * BLOCK_PIXELS),
+                                         static_cast<float>((row - 1) * BLOCK_PIXELS), 512, 512};
+            if (CheckCollisionRecs(box, footprint)) return true;
+        }
+    }
+    return false;
+}
+
+bool obstacle_blocks(Rectangle box) {
+    for (const Entity &e : entities) {
+        if (!e.active || (e.kind != KIND_PROP && e.kind != KIND_ROCK)) continue;
+        if (CheckCollisionRecs(box, Rectangle{e.x - 35, e.y - 30, 90, 38})) return true;
+    }
+    return false;
+}
+
+bool patch_wall_blocks(Rectangle box) {
+    const float left = static_cast<float>(game.patch_x * BLOCK_PIXELS);
+    const float top = static_cast<float>(game.patch_y * BLOCK_PIXELS);
+    for (const Rectangle &wall : PATCH_WALLS) {
+        if (CheckCollisionRecs(box, Rectangle{left + wall.x, top + wall.y, wall.width, wall.height})) return true;
+    }
+    for (const Rectangle &wall : PATCH_PICTURE_WALLS) {
+        if (patch_rect_blocked(box, wall.x, wall.y, wall.width, wall.height)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void sample_cat_input() {
+    Entity &cat = entities[player_slot];
+    sample_direction(cat.hold_up, cat.menu_latch_up, UP_INPUT);
+    sample_direction(cat.hold_left, cat.menu_latch_left, LEFT_INPUT);
+    sample_direction(cat.hold_down, cat.menu_latch_down, DOWN_INPUT);
+    sample_direction(cat.hold_right, cat.menu_latch_right, RIGHT_INPUT);
+    cat.hold_attract = input_held(ATTRACT_INPUT);
+    cat.hold_repel = input_held(REPEL_INPUT);
+    cat.hold_bomb = input_held(BOMB_INPUT);
+    cat.hold_meow = input_held(MEOW_INPUT);
+}
+
+void update_cat() {
+    sample_cat_input();
+    if (screen_state < SCREEN_PLAYING) return;
+    handle_zoom_keys();
+    Entity &cat = entities[player_slot];
+    const MoveCode move = plan_move(cat);
+    if (move != MOVE_NONE) resolve_move(cat);
+    update_facing(cat, move);
+    cat_actions();
+}
+
+bool cat_blocked(float cx, float cy, int32_t w, int32_t h) {
+    const Rectangle box = {cx - static_cast<float>(w / 2), cy - static_cast<float>(h / 2), static_cast<float>(w),
+                           static_cast<float>(h)};
+    return building_blocks(box) || obstacle_blocks(box) || patch_wall_blocks(box);
+}
+
+bool patch_rect_blocked(Rectangle box, float ax, float ay, float aw, float ah) {
+    // The patch picture is drawn four times enlarged; the top three picture
+    // rows of each rectangle are not solid, so the cat can stand in front.
+    const float left = static_cast<float>(game.patch_x * BLOCK_PIXELS);
+    const float top = static_cast<float>(game.patch_y * BLOCK_PIXELS);
+    const Rectangle wall = {left + 4 * ax, top + 4 * (ay + 3), 4 * aw, 4 * (ah - 3)};
+    return CheckCollisionRecs(box, wall);
+}

@@ -1,6 +1,16 @@
 #include "shell/screen_flow.h"
 
+#include "draw/animation.h"
+#include "draw/text_boxes.h"
+#include "draw/world_draw.h"
 #include "shell/frame.h"
+#include "shell/seam.h"
+#include "shell/sound.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+#include "sim/spawners.h"
+#include "world/grid.h"
+#include "world/stage.h"
 
 int32_t screen_state = SCREEN_TITLE;
 int32_t menu_selection = 0;
@@ -16,11 +26,166 @@ Color fade_colour = {0, 0, 0, 255};
 float fade_step = 0.0f;
 float fade_alpha = 0.0f;
 
-int run_screen_flow() {
-    for (;;) next_frame();
-    return 0;
+namespace {
+
+constexpr Color OPAQUE_BLACK = {0, 0, 0, 255};
+
+bool confirm_down() { return seam.key_down(KEY_Z) || seam.gamepad_button_down(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN); }
+
+// Runs frames while a key is held; the world keeps going meanwhile.
+void wait_for_release(int key) {
+    while (seam.key_down(key)) next_frame();
 }
-void new_game_reset() {}
-int32_t title_menu() { return 0; }
-void play_stage() {}
-void stage_summary() {}
+
+void check_device_keys() {
+    if (seam.key_down(KEY_J)) {
+        wait_for_release(KEY_J);
+        joystick_mode = 1;
+    }
+    if (seam.key_down(KEY_K)) {
+        wait_for_release(KEY_K);
+        joystick_mode = 0;
+    }
+}
+
+// Up and Down move the selection once per press and never wrap.
+void step_menu_selection() {
+    Entity &cat = entities[player_slot];
+    if (cat.hold_up && !cat.menu_latch_up && menu_selection > 0) {
+        --menu_selection;
+        play_sound(SFX_MENU_MOVE);
+        cat.menu_latch_up = 1;
+    }
+    if (cat.hold_down && !cat.menu_latch_down && menu_selection < menu_count - 1) {
+        ++menu_selection;
+        play_sound(SFX_MENU_MOVE);
+        cat.menu_latch_down = 1;
+    }
+}
+
+// The title stays up for 41 more frames after a confirm.
+void confirm_delay() {
+    float countdown = 1.0f;
+    while (countdown > 0.0f) {
+        countdown = static_cast<float>(static_cast<double>(countdown) - 0.025);
+        next_frame();
+    }
+}
+
+// Keeps the world running until the fade to black has finished.
+void finish_stage_fade() {
+    do {
+        next_frame();
+    } while (fade_alpha < 1.0f);
+}
+
+}  // namespace
+
+int run_screen_flow() {
+    for (;;) {
+        new_game_reset();
+        const int32_t choice = title_menu();
+        if (choice == MENU_EXIT) return 0;
+        stage_index = choice == MENU_TUTORIAL ? 0 : 1;
+        // A won tutorial leads straight into the main game.
+        for (;;) {
+            play_stage();
+            if (stage_index != 0) break;
+            stage_index = 1;
+        }
+    }
+}
+
+void new_game_reset() {
+    box_pattern_u = 0.0f;
+    box_pattern_v = 0.0f;
+    box_pattern_phase = 0;
+    player_slot = -1;
+    screen_state = SCREEN_TITLE;
+
+    banner_timer = 1.0f;
+    pulse_angle = 1.0f;
+    wobble_clock = 1.0f;
+    bob_angle = 1.0f;
+    orbit_angle = 1.0f;
+
+    clear_text_boxes();
+    for (int32_t i = 0; i < RING_COUNT; ++i) reset_ring(i);
+    camera = Camera2D{{512, 512}, {512, 512}, 0.0f, 1.0f};
+    for (uint32_t slot = 0; slot < ENTITY_COUNT; ++slot) kill_entity(slot);
+    reset_world_tables();
+    player_slot = spawn_cat(200, 600, 0);
+
+    menu_selection = MENU_TUTORIAL;
+    menu_count = 3;
+    banner_kind = -1;
+    for (int32_t i = 0; i < 4; ++i) {
+        game.action_cooldown[i] = 600.0f;
+        game.action_cooldown_rate[i] = 4.0f;
+    }
+    debug_overlay = 0;
+    tutorial_triggers = 0;
+    stage_complete = 0;
+    game.tutorial_cop = -1;
+    game.tutorial_thug = -1;
+    game.tutorial_rock = -1;
+    game.meter_segments = 0;
+    nav_debug = 0;
+    game.meter_step_timer = 180;
+    game.food = 0.0f;
+    for (MeterSpark &spark : game.meter_sparks) spark = MeterSpark{};
+    stage_index = 0;
+}
+
+int32_t title_menu() {
+    // The choice is taken when Z or the button is released, not pressed.
+    bool confirm_latch = false;
+    for (;;) {
+        next_frame();
+        check_device_keys();
+        step_menu_selection();
+        if (confirm_down()) {
+            confirm_latch = true;
+        } else if (confirm_latch) {
+            break;
+        }
+    }
+    play_sound(SFX_CONFIRM);
+    confirm_delay();
+    return menu_selection;
+}
+
+void play_stage() {
+    screen_state = SCREEN_PLAYING;
+    reset_stage(stage_index);
+    while (!stage_complete) {
+        check_device_keys();
+        if (seam.key_down(KEY_N)) {
+            wait_for_release(KEY_N);
+            nav_debug = !nav_debug;
+        }
+        next_frame();
+    }
+    finish_stage_fade();
+    stage_summary();
+    stage_complete = 0;
+}
+
+void stage_summary() {
+    screen_state = SCREEN_SUMMARY;
+    camera.rotation = 0.0f;
+    camera.zoom = 1.0f;
+    fade_alpha = 1.0f;
+    fade_step = -0.04f;
+    fade_colour = OPAQUE_BLACK;
+    while (fade_alpha > 0.0f) next_frame();
+    do {
+        next_frame();
+    } while (!confirm_down());
+    play_sound(SFX_CONFIRM);
+    banner_kind = -1;
+    // A Z still held here must not count as a confirm on the title.
+    do {
+        next_frame();
+    } while (confirm_down());
+}
