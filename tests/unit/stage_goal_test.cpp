@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "shell/assets.h"
+#include "shell/frame.h"
+#include "shell/screen_flow.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+#include "sim/rng.h"
+#include "sim/spawners.h"
+#include "support/pool.h"
+#include "support/test_seam.h"
+#include "world/stage.h"
+
+namespace {
+
+std::string tutorial_map_path() {
+    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    return (root / "assets" / "gfx" / "map_0.png").string();
+}
+
+// The tutorial played step by step through the frame driver, with walkers
+// placed in the pumpkin's mouth now and then.
+class StageGoal : public ::testing::Test {
+protected:
+    ScopedTestSeam test_seam;
+    Image saved_map{};
+
+    void SetUp() override {
+        saved_map = map_images[0];
+        map_images[0] = LoadImage(tutorial_map_path().c_str());
+        seed_rng_with(99);
+        new_game_reset();
+        game.drain_timer = 0;
+        stage_index = 0;
+        reset_stage(0);
+        screen_state = SCREEN_PLAYING;
+    }
+    void TearDown() override {
+        UnloadImage(map_images[0]);
+        map_images[0] = saved_map;
+        clear_pool();
+        player_slot = -1;
+        screen_state = SCREEN_TITLE;
+        stage_complete = 0;
+    }
+
+    static void walker_into_the_mouth() {
+        const Entity &pumpkin = entities[game.pumpkin_slot];
+        spawn_person(0, pumpkin.x + 10.0f, pumpkin.y, HEADING_LEFT);
+    }
+};
+
+TEST_F(StageGoal, FeedingTheTutorialPumpkinCompletesTheStage) {
+    ASSERT_GT(map_images[0].width, 0) << "cannot read " << tutorial_map_path();
+    ASSERT_TRUE(valid_slot(game.pumpkin_slot));
+    ASSERT_EQ(entities[game.pumpkin_slot].kind, KIND_PUMPKIN);
+
+    int fed = 0;
+    int first_segment_step = -1;
+    int complete_step = -1;
+    for (int step = 1; step <= 6000 && complete_step < 0; ++step) {
+        if (step % 20 == 0 && fed < 21) {
+            walker_into_the_mouth();
+            ++fed;
+        }
+        fixed_step();
+        if (game.meter_segments > 0 && first_segment_step < 0) first_segment_step = step;
+        if (stage_complete) complete_step = step;
+    }
+    ASSERT_GT(complete_step, 0) << "food " << game.food << ", segments " << game.meter_segments;
+    EXPECT_EQ(game.meter_segments, 10);
+    EXPECT_GE(game.food, 20.0f) << "the first unit was digested, the other twenty stayed";
+    EXPECT_GE(complete_step - first_segment_step, 9 * 180);
+
+    // The meter and the sparks no longer run once the stage is won.
+    const MeterSpark spark = game.meter_sparks[0];
+    const float food = game.food;
+    for (int step = 0; step < 300; ++step) fixed_step();
+    EXPECT_EQ(game.meter_segments, 10);
+    EXPECT_EQ(game.food, food);
+    EXPECT_EQ(game.meter_sparks[0].alpha, spark.alpha);
+}
+
+}  // namespace
