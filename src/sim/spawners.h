@@ -15,5 +15,6 @@ int32_t spawn_bomb(float x, float y);
 int32_t spawn_rock(float x, float y);
 int32_t spawn_cop_or_thug(int32_t frame_col, float x, float y, int32_t is_thug, int32_t dir);
 int32_t spawn_marker(float x, float y, int32_t text_trigger);
-// Starting velocity of a walker for a heading (speed 1); (0, 0) outside 0..3.
+// Velocity of a walker for a heading at the given speed (walkers start at 1);
+// (0, 0) outside 0..3.
 void heading_velocity(int32_t dir, float speed, float *vx, float *vy);
