@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "draw/world_draw.h"
+#include "player/actions.h"
+#include "shell/frame.h"
+#include "shell/screen_flow.h"
+#include "shell/sound.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+#include "support/pool.h"
+#include "support/test_seam.h"
+
+namespace {
+
+// One stretch of a scripted session: hold `keys` for `frames` frames, or
+// until `until` is true when it is given. `enter` runs when the stretch starts.
+struct Stretch {
+    std::set<int> keys;
+    int frames = 0;
+    std::function<bool()> until;
+    std::function<void()> enter;
+};
+
+// What the game looked like after one frame.
+struct FrameLog {
+    int stretch;
+    int32_t screen_state;
+    int32_t menu_selection;
+    size_t sounds;
+};
+
+constexpr int STRETCH_FRAME_LIMIT = 3000;
+
+struct Session {
+    std::vector<Stretch> script;
+    size_t current = 0;
+    int frames_in_stretch = 0;
+    bool started = false;
+    bool timed_out = false;
+    std::vector<FrameLog> log;
+};
+
+Session session;
+
+void begin_stretch() {
+    session.frames_in_stretch = 0;
+    if (session.current >= session.script.size()) {
+        platform.close_requested = true;   // the script is over: close the window
+        return;
+    }
+    const Stretch &s = session.script[session.current];
+    platform.keys_down = s.keys;
+    if (s.enter) s.enter();
+}
+
+bool stretch_done(const Stretch &s) {
+    if (s.until) return s.until();
+    return session.frames_in_stretch >= s.frames;
+}
+
+// Runs after every displayed frame: logs the game and sets the next input.
+void after_frame() {
+    session.log.push_back({static_cast<int>(session.current), screen_state, menu_selection,
+                           platform.sounds_played.size()});
+    if (session.current >= session.script.size()) return;
+    ++session.frames_in_stretch;
+    const Stretch &s = session.script[session.current];
+    if (session.frames_in_stretch > STRETCH_FRAME_LIMIT) {
+        session.timed_out = true;
+        session.current = session.script.size();
+        begin_stretch();
+        return;
+    }
+    if (!stretch_done(s)) return;
+    ++session.current;
+    begin_stretch();
+}
+
+Stretch hold(std::set<int> keys, int frames) { return {std::move(keys), frames, nullptr, nullptr}; }
+Stretch hold_until(std::set<int> keys, std::function<bool()> until) {
+    return {std::move(keys), 0, std::move(until), nullptr};
+}
+
+bool on_screen(int32_t state) { return screen_state == state; }
+
+class ScreenFlow : public ::testing::Test {
+protected:
+    ScopedTestSeam seam_guard;
+    bool closed = false;
+
+    void SetUp() override {
+        drawing_enabled = false;
+        joystick_mode = 0;
+        seam.frame_drawn = after_frame;
+        session = Session{};
+    }
+    void TearDown() override {
+        drawing_enabled = true;
+        joystick_mode = 0;
+        session = Session{};
+        clear_pool();
+        player_slot = -1;
+    }
+
+    // Runs the real game loop on the script; returns its status.
+    int run(std::vector<Stretch> script) {
+        session.script = std::move(script);
+        begin_stretch();
+        int status;
+        try {
+            status = run_screen_flow();
+        } catch (const ProcessExit &exit) {
+            closed = true;
+            status = exit.status;
+        }
+        EXPECT_FALSE(session.timed_out) << "stretch " << session.current << " never finished";
+        return status;
+    }
+
+    // The log entry of the last frame of a stretch.
+    FrameLog end_of(int stretch) const {
+        FrameLog last{};
+        for (const FrameLog &f : session.log) {
+            if (f.stretch == stretch) last = f;
+        }
+        return last;
+    }
+
+    int count_sounds(int slot) const {
+        return static_cast<int>(std::count(platform.sounds_played.begin(), platform.sounds_played.end(), slot));
+    }
+
+    // Frames drawn after the confirm sound and before the title left.
+    int frames_after_confirm() const {
+        const auto confirm = std::find(platform.sounds_played.begin(), platform.sounds_played.end(), SFX_CONFIRM);
+        const size_t sounds_before = static_cast<size_t>(confirm - platform.sounds_played.begin());
+        int frames = 0;
+        for (const FrameLog &f : session.log) {
+            if (f.sounds > sounds_before && f.screen_state == SCREEN_TITLE) ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST_F(ScreenFlow, MenuMovesOncePerPressAndNeverWraps) {
+    const int status = run({
+        hold({}, 2),
+        hold({KEY_UP}, 5),     // 1: at the first entry: nothing
+        hold({}, 2),
+        hold({KEY_DOWN}, 8),   // 3: held, moves once
+        hold({}, 2),
+        hold({KEY_S}, 3),      // 5: again
+        hold({}, 2),
+        hold({KEY_DOWN}, 4),   // 7: at the last entry: nothing
+        hold({}, 2),
+        hold({KEY_W}, 4),      // 9
+        hold({}, 2),
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(status, 0);
+    struct Expect {
+        int stretch;
+        int32_t selection;
+        size_t sounds;
+    };
+    const Expect expected[] = {{1, MENU_TUTORIAL, 0}, {3, MENU_START, 1}, {5, MENU_EXIT, 2},
+                               {7, MENU_EXIT, 2},     {9, MENU_START, 3}, {10, MENU_START, 3}};
+    for (const Expect &e : expected) {
+        EXPECT_EQ(end_of(e.stretch).menu_selection, e.selection) << "stretch " << e.stretch;
+        EXPECT_EQ(end_of(e.stretch).sounds, e.sounds) << "stretch " << e.stretch;
+        EXPECT_EQ(end_of(e.stretch).screen_state, SCREEN_TITLE);
+    }
+    EXPECT_EQ(count_sounds(SFX_MENU_MOVE), 3);
+    EXPECT_EQ(platform.sounds_played.size(), 3u);
+}
+
+TEST_F(ScreenFlow, ZConfirmsOnReleaseAndTheTitleStaysFortyOneFrames) {
+    run({
+        hold({}, 2),
+        hold({KEY_DOWN}, 2),
+        hold({}, 2),
+        hold({KEY_Z}, 30),   // 3: held: nothing starts
+        hold_until({}, [] { return on_screen(SCREEN_PLAYING); }),
+        hold({}, 2),
+    });
+    EXPECT_EQ(end_of(3).screen_state, SCREEN_TITLE);
+    EXPECT_EQ(end_of(3).sounds, 1u) << "only the menu move before the release";
+    EXPECT_EQ(count_sounds(SFX_CONFIRM), 1);
+    EXPECT_EQ(frames_after_confirm(), 41);
+    EXPECT_EQ(stage_index, 1) << "START GAME plays the main stage";
+}
+
+TEST_F(ScreenFlow, ExitPlaysTheConfirmSoundAndStillWaits) {
+    const int status = run({
+        hold({KEY_DOWN}, 2),
+        hold({}, 2),
+        hold({KEY_DOWN}, 2),
+        hold({}, 2),
+        hold({KEY_Z}, 2),
+        hold_until({}, [] { return false; }),   // runs until the game returns
+    });
+    EXPECT_FALSE(closed) << "EXIT returns from the loop, it is no close request";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(platform.sounds_played, (std::vector<int>{SFX_MENU_MOVE, SFX_MENU_MOVE, SFX_CONFIRM}));
+    EXPECT_EQ(frames_after_confirm(), 41);
+}
+
+TEST_F(ScreenFlow, TheGamepadButtonConfirmsInKeyboardModeToo) {
+    const auto press = [] { platform.buttons_down = {GAMEPAD_BUTTON_RIGHT_FACE_DOWN}; };
+    const auto release = [] { platform.buttons_down.clear(); };
+    run({
+        hold({}, 2),
+        {{}, 3, nullptr, press},
+        {{}, 0, [] { return on_screen(SCREEN_PLAYING); }, release},
+    });
+    EXPECT_EQ(count_sounds(SFX_CONFIRM), 1);
+    EXPECT_EQ(stage_index, 0);
+}
+
+TEST_F(ScreenFlow, JAndKSwitchTheDeviceThatSteersTheMenu) {
+    const auto pad_down = [] { platform.buttons_down = {GAMEPAD_BUTTON_LEFT_FACE_DOWN}; };
+    const auto pad_up = [] { platform.buttons_down.clear(); };
+    run({
+        hold({KEY_J}, 20),      // 0: frozen until J is let go
+        hold({}, 2),            // 1: gamepad mode
+        hold({KEY_DOWN}, 3),    // 2: the keyboard is ignored
+        {{}, 3, nullptr, pad_down},
+        {{}, 2, nullptr, pad_up},   // 4: the pad moved the selection
+        hold({KEY_K}, 3),
+        hold({}, 2),            // 6: keyboard mode again
+        hold({KEY_DOWN}, 3),    // 7
+        hold({}, 2),
+    });
+    EXPECT_EQ(end_of(1).menu_selection, MENU_TUTORIAL);
+    EXPECT_EQ(end_of(2).menu_selection, MENU_TUTORIAL);
+    EXPECT_EQ(end_of(4).menu_selection, MENU_START);
+    EXPECT_EQ(end_of(7).menu_selection, MENU_EXIT);
+    EXPECT_EQ(joystick_mode, 0);
+}
+
+TEST_F(ScreenFlow, WinningTheTutorialLeadsToTheMainStageAndWinningThatToTheTitle) {
+    const auto fill_meter = [] { game.meter_segments = 10; };
+    const auto summary_shown = [] { return on_screen(SCREEN_SUMMARY) && fade_alpha <= 0.0f; };
+    int32_t second_stage = -1;
+    int32_t second_stage_index = -1;
+    const auto note_stage = [&] {
+        second_stage = game.stage;
+        second_stage_index = stage_index;
+    };
+    run({
+        hold({KEY_Z}, 2),
+        hold_until({}, [] { return on_screen(SCREEN_PLAYING); }),
+        {{}, 0, [] { return on_screen(SCREEN_SUMMARY); }, fill_meter},   // 2: the tutorial is won
+        hold_until({}, summary_shown),
+        hold({KEY_Z}, 3),
+        hold_until({}, [] { return on_screen(SCREEN_PLAYING); }),         // 5: straight on to the main stage
+        {{}, 0, [] { return on_screen(SCREEN_SUMMARY); }, [&] { note_stage(); fill_meter(); }},
+        hold_until({}, summary_shown),
+        hold({KEY_Z}, 40),                                                // 8: held past the summary
+        hold_until({}, [] { return on_screen(SCREEN_TITLE); }),
+        hold({}, 60),                                                     // 10: the held Z started nothing
+    });
+    EXPECT_EQ(second_stage_index, 1);
+    EXPECT_EQ(second_stage, 1) << "the main stage was loaded";
+    EXPECT_EQ(end_of(8).screen_state, SCREEN_SUMMARY) << "the summary waits for Z to be released";
+    EXPECT_EQ(end_of(10).screen_state, SCREEN_TITLE);
+    EXPECT_EQ(end_of(10).menu_selection, MENU_TUTORIAL);
+    EXPECT_EQ(stage_index, 0);
+    EXPECT_EQ(count_sounds(SFX_CONFIRM), 3) << "title, and each summary once";
+}
+
+TEST(NewGameReset, KeepsTheDeviceAndTheFaderAndSpawnsTheCat) {
+    ScopedTestSeam seam_guard;
+    joystick_mode = 1;
+    fade_alpha = 0.5f;
+    fade_step = 0.01f;
+    action_latch[2] = 1;
+    camera.zoom = 1.7f;
+    menu_selection = MENU_EXIT;
+    stage_index = 1;
+    game.action_cooldown[3] = 0.0f;
+
+    new_game_reset();
+
+    EXPECT_EQ(joystick_mode, 1);
+    EXPECT_FLOAT_EQ(fade_alpha, 0.5f);
+    EXPECT_FLOAT_EQ(fade_step, 0.01f);
+    EXPECT_EQ(action_latch[2], 1);
+    EXPECT_FLOAT_EQ(camera.zoom, 1.0f);
+    EXPECT_EQ(menu_selection, MENU_TUTORIAL);
+    EXPECT_EQ(stage_index, 0);
+    EXPECT_EQ(screen_state, SCREEN_TITLE);
+    EXPECT_FLOAT_EQ(game.action_cooldown[3], 600.0f);
+    EXPECT_FLOAT_EQ(game.action_cooldown_rate[3], 4.0f);
+    ASSERT_EQ(player_slot, 1);
+    EXPECT_EQ(entities[1].kind, KIND_CAT);
+    EXPECT_FLOAT_EQ(entities[1].x, 200);
+    EXPECT_FLOAT_EQ(entities[1].y, 600);
+
+    joystick_mode = 0;
+    fade_alpha = 0.0f;
+    fade_step = 0.0f;
+    action_latch[2] = 0;
+    clear_pool();
+    player_slot = -1;
+}
+
+}  // namespace

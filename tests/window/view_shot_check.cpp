@@ -1,0 +1,123 @@
+// Checks the screenshots of the view test for what must be on them.
+//
+//   view_shot_check title TITLE.png
+//   view_shot_check stage FIRST.png SETTLED.png MOVED.png
+//
+// FIRST is the stage's first frame (still under the fade-in), SETTLED a frame
+// after the fade with the cat at its start (200, 600), MOVED the same view
+// after the cat walked 180 pixels to the right. At zoom 1 the camera is
+// clamped to x = 512, so the map's left edge is the picture's left edge and
+// the cat's ground point is at (200, 512), then at (380, 512).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "raylib.h"
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const std::string &what) {
+    std::printf("%s: %s\n", ok ? "ok" : "FAIL", what.c_str());
+    if (!ok) ++failures;
+}
+
+struct Picture {
+    Image image{};
+    Color *pixels = nullptr;
+
+    explicit Picture(const char *path) {
+        image = LoadImage(path);
+        if (image.data != nullptr) pixels = LoadImageColors(image);
+    }
+    ~Picture() {
+        if (pixels != nullptr) UnloadImageColors(pixels);
+        UnloadImage(image);
+    }
+    Picture(const Picture &) = delete;
+    Picture &operator=(const Picture &) = delete;
+
+    bool loaded() const { return pixels != nullptr && image.width == 1024 && image.height == 1024; }
+    Color at(int x, int y) const { return pixels[y * image.width + x]; }
+};
+
+struct Area {
+    int x, y, w, h;
+};
+
+constexpr Area WHOLE = {0, 0, 1024, 1024};
+
+bool is_black(Color c) { return c.r < 8 && c.g < 8 && c.b < 8; }
+
+double black_share(const Picture &p, Area a) {
+    long black = 0;
+    for (int y = a.y; y < a.y + a.h; ++y) {
+        for (int x = a.x; x < a.x + a.w; ++x) black += is_black(p.at(x, y));
+    }
+    return static_cast<double>(black) / (static_cast<double>(a.w) * a.h);
+}
+
+double mean_brightness(const Picture &p, Area a) {
+    double sum = 0;
+    for (int y = a.y; y < a.y + a.h; ++y) {
+        for (int x = a.x; x < a.x + a.w; ++x) {
+            const Color c = p.at(x, y);
+            sum += (c.r + c.g + c.b) / 3.0;
+        }
+    }
+    return sum / (static_cast<double>(a.w) * a.h);
+}
+
+// Share of pixels of an area that differ clearly between two pictures.
+double changed_share(const Picture &a, const Picture &b, Area area) {
+    long changed = 0;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const Color p = a.at(x, y);
+            const Color q = b.at(x, y);
+            changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 48;
+        }
+    }
+    return static_cast<double>(changed) / (static_cast<double>(area.w) * area.h);
+}
+
+// The sprite stands on its ground point: look at the 64 x 64 pixels above it.
+Area above(int ground_x, int ground_y) { return {ground_x - 32, ground_y - 64, 64, 64}; }
+
+int check_title(const char *path) {
+    const Picture title(path);
+    check(title.loaded(), std::string(path) + " is a 1024 x 1024 picture");
+    if (!title.loaded()) return 1;
+    check(black_share(title, WHOLE) < 0.5, "the title background covers the screen");
+    check(mean_brightness(title, {0, 0, 1024, 512}) > 10.0, "the upper half is not dark");
+    return failures;
+}
+
+int check_stage(const char *first_path, const char *settled_path, const char *moved_path) {
+    const Picture first(first_path);
+    const Picture settled(settled_path);
+    const Picture moved(moved_path);
+    check(first.loaded() && settled.loaded() && moved.loaded(), "three 1024 x 1024 pictures");
+    if (!first.loaded() || !settled.loaded() || !moved.loaded()) return 1;
+
+    check(black_share(settled, WHOLE) < 0.25, "the map fills the view");
+    // Unclamped, the view would start 312 pixels left of the map.
+    check(black_share(settled, {0, 200, 64, 600}) < 0.25, "the camera keeps the map's left edge on screen");
+    check(mean_brightness(first, WHOLE) < mean_brightness(settled, WHOLE) * 0.5,
+          "the first frame is still dark from the fade-in");
+    check(changed_share(settled, moved, above(200, 512)) > 0.05, "the cat stood at its start and walked away");
+    check(changed_share(settled, moved, above(380, 512)) > 0.05, "the cat arrived 180 pixels to the right");
+    return failures;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    SetTraceLogLevel(LOG_WARNING);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "title" && argc == 3) return check_title(argv[2]) ? 1 : 0;
+    if (mode == "stage" && argc == 5) return check_stage(argv[2], argv[3], argv[4]) ? 1 : 0;
+    std::fprintf(stderr, "usage: view_shot_check title TITLE.png | stage FIRST.png SETTLED.png MOVED.png\n");
+    return 2;
+}
