@@ -1,5 +1,132 @@
 #include "draw/hud.h"
 
-void draw_hud() {}
-void draw_action_gauge(int32_t, float, float) {}
-float gauge_fill_height(float) { return 0; }
+#include <cmath>
+#include <cstdio>
+
+#include "draw/animation.h"
+#include "draw/text_boxes.h"
+#include "raylib.h"
+#include "shell/assets.h"
+#include "sim/game_record.h"
+#include "sim/rng.h"
+
+namespace {
+
+constexpr float SHADE_HEIGHT = 75.0f;
+constexpr float GAUGE_FULL_HEIGHT = 112.0f;
+constexpr float COOLDOWN_FULL = 600.0f;
+constexpr float CELL = 16.0f;
+constexpr float SEGMENT_SIZE = 64.0f;
+constexpr float SEGMENT_Y = 20.0f;
+constexpr float SEGMENT_PITCH = 36.0f;
+constexpr float LEFT_SEGMENT_X = 416.0f;
+constexpr float RIGHT_SEGMENT_X = 544.0f;
+constexpr float CELL_LEFT_EMPTY = 0.0f;
+constexpr float CELL_RIGHT_EMPTY = 16.0f;
+constexpr float CELL_LEFT_LIT = 32.0f;
+constexpr float CELL_RIGHT_LIT = 48.0f;
+constexpr float CELL_PEOPLE = 128.0f;
+constexpr float GAUGE_Y = 904.0f;
+constexpr float GAUGE_PITCH = 94.0f;
+constexpr float GAUGE_X = 4.0f;
+constexpr Color SHADE_OPAQUE = {0, 0, 0, 255};
+constexpr Color SHADE_CLEAR = {0, 0, 0, 0};
+
+Rectangle ui_cell(float cell_x) { return Rectangle{cell_x, 0, CELL, CELL}; }
+
+void draw_ui_cell(float cell_x, float x, float y, Color colour) {
+    DrawTexturePro(tex_ui, ui_cell(cell_x), Rectangle{x, y, SEGMENT_SIZE, SEGMENT_SIZE}, Vector2{0, 0}, 0.0f, colour);
+}
+
+float left_segment_x(int32_t k) { return LEFT_SEGMENT_X - SEGMENT_PITCH * k; }
+float right_segment_x(int32_t k) { return RIGHT_SEGMENT_X + SEGMENT_PITCH * k; }
+
+void draw_shades() {
+    DrawRectangleGradientV(0, 0, 1024, static_cast<int>(SHADE_HEIGHT), SHADE_OPAQUE, SHADE_CLEAR);
+    DrawRectangleGradientV(0, 949, 1024, static_cast<int>(SHADE_HEIGHT), SHADE_CLEAR, SHADE_OPAQUE);
+}
+
+void draw_empty_meter() {
+    for (int32_t k = 0; k < METER_SEGMENT_COUNT; ++k) {
+        draw_ui_cell(CELL_LEFT_EMPTY, left_segment_x(k), SEGMENT_Y, WHITE);
+        draw_ui_cell(CELL_RIGHT_EMPTY, right_segment_x(k), SEGMENT_Y, WHITE);
+    }
+}
+
+// The front (outermost) left segment glows additively.
+void draw_lit_meter(int32_t lit) {
+    const MeterShimmer shimmer = shimmer_lit_meter(lit);
+    for (int32_t i = 0; i < lit; ++i) {
+        const bool front = i == lit - 1;
+        if (front) BeginBlendMode(BLEND_ADDITIVE);
+        draw_ui_cell(CELL_LEFT_LIT, left_segment_x(i), SEGMENT_Y, Fade(ORANGE, shimmer.left[i]));
+        if (front) EndBlendMode();
+        draw_ui_cell(CELL_RIGHT_LIT, right_segment_x(i), SEGMENT_Y, Fade(ORANGE, shimmer.right[i]));
+    }
+}
+
+void draw_sparks() {
+    for (const MeterSpark &spark : game.meter_sparks) {
+        if (spark.alpha <= 0.01f) continue;
+        const float r = remap(spark.y, -10, 50, 2, 6);
+        DrawCircle(static_cast<int>(spark.x + 3), static_cast<int>(spark.y + 3), r, Fade(BLACK, spark.alpha * 0.5f));
+        DrawCircle(static_cast<int>(spark.x), static_cast<int>(spark.y), r, Fade(ORANGE, spark.alpha));
+    }
+}
+
+// Hue swings between orange and yellow once every 90 steps.
+Color people_count_colour() {
+    const float hue = static_cast<float>(std::sin(pulse_angle * PI / 180.0) * 20.0 + 37.0);
+    return Fade(ColorFromHSV(hue, 1.0f, 1.0f), 0.75f);
+}
+
+void draw_people_count() {
+    DrawTexturePro(tex_ui, ui_cell(CELL_PEOPLE), Rectangle{674, 950, 64, 64}, Vector2{0, 0}, 0.0f, WHITE);
+    const CountText count = people_count_text(game.people_count);
+    const float size = static_cast<float>(font_16x_bubble.baseSize * 3);
+    DrawTextEx(font_16x_bubble, count.text, Vector2{754, 960}, size, 1.0f, people_count_colour());
+}
+
+}  // namespace
+
+float gauge_fill_height(float cooldown) { return remap(cooldown, 0, COOLDOWN_FULL, GAUGE_FULL_HEIGHT, 0); }
+
+int32_t clamp_meter_segments() {
+    if (game.meter_segments > METER_SEGMENT_COUNT) game.meter_segments = METER_SEGMENT_COUNT;
+    return game.meter_segments;
+}
+
+MeterShimmer shimmer_lit_meter(int32_t lit) {
+    MeterShimmer shimmer{};
+    for (int32_t i = 0; i < lit && i < METER_SEGMENT_COUNT; ++i) {
+        shimmer.left[i] = random_below(50) / 100.0f + 0.5f;
+        const bool front = i == lit - 1;
+        shimmer.right[i] = front ? random_below(20) / 100.0f + 0.8f : random_below(50) / 100.0f + 0.5f;
+    }
+    return shimmer;
+}
+
+CountText people_count_text(int32_t count) {
+    CountText out{};
+    std::snprintf(out.text, sizeof out.text, "%05d", count);
+    return out;
+}
+
+void draw_action_gauge(int32_t i, float x, float y) {
+    if (static_cast<uint32_t>(i) >= 4) return;
+    const float h = gauge_fill_height(game.action_cooldown[i]);
+    SetTextureWrap(box_tex, TEXTURE_WRAP_REPEAT);
+    const Rectangle pattern = {42.0f * i + box_pattern_u, 18.0f * i + box_pattern_v, 20, 28};
+    DrawTexturePro(box_tex, pattern, Rectangle{x + 8, y + GAUGE_FULL_HEIGHT - h, 72, h}, Vector2{0, 0}, 0.0f, WHITE);
+    DrawTexturePro(tex_ui_tab, Rectangle{22.0f * i, 0, 22, 30}, Rectangle{x, y, 88, 120}, Vector2{0, 0}, 0.0f, WHITE);
+}
+
+void draw_hud() {
+    draw_shades();
+    DrawTextureEx(tex_tiny_pumpkin, Vector2{464, 2}, 0.0f, 3.0f, WHITE);
+    draw_empty_meter();
+    draw_lit_meter(clamp_meter_segments());
+    draw_sparks();
+    for (int32_t i = 0; i < 4; ++i) draw_action_gauge(i, GAUGE_X + GAUGE_PITCH * i, GAUGE_Y);
+    draw_people_count();
+}

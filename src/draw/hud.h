@@ -3,7 +3,27 @@
 
 #include <cstdint>
 
+constexpr int METER_SEGMENT_COUNT = 10;
+
 void draw_hud();
 void draw_action_gauge(int32_t i, float x, float y);
 // Fill height of an action gauge for a cooldown (0 just used, 112 ready).
 float gauge_fill_height(float cooldown);
+
+// Opacity of each lit meter segment this frame, innermost first.
+struct MeterShimmer {
+    float left[METER_SEGMENT_COUNT];
+    float right[METER_SEGMENT_COUNT];
+};
+
+// Caps meter_segments at ten lit segments and returns it.
+int32_t clamp_meter_segments();
+// Draws the shimmer of `lit` segments from the random source, left then right
+// per segment, innermost first; the outermost right one stays brighter.
+MeterShimmer shimmer_lit_meter(int32_t lit);
+
+// The people count as shown: at least five digits.
+struct CountText {
+    char text[12];
+};
+CountText people_count_text(int32_t count);
