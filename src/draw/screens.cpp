@@ -1,9 +1,134 @@
 #include "draw/screens.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "draw/animation.h"
+#include "shell/assets.h"
+#include "shell/screen_flow.h"
+#include "shell/seam.h"
+#include "sim/game_record.h"
+
 char stage_banner_text[32];
-void draw_text_centred(const char *, float, Font, Color, int, float) {}
-void draw_text_centred_at(const char *, float, float, Font, Color, int, float) {}
-void draw_title_screen() {}
-void draw_controls_bar(bool) {}
-void draw_banner(int) {}
-void draw_summary_screen() {}
+
+namespace {
+
+constexpr double DEG = PI / 180.0;
+constexpr float PICTURE_SCALE = 2.0f;
+constexpr double ORBIT_RADIUS = 337.92;
+constexpr float BOB_HEIGHT = 50.0f;
+constexpr float ORBIT_Y = 65.0f;
+constexpr float LOGO_Y = 50.0f;
+constexpr float BANNER_Y = 341.33334f;   // a third of the screen
+constexpr float BANNER_OVER = 0.01f;
+constexpr float PROMPT_Y = 959.0f;
+
+struct MenuRow {
+    const char *label;
+    int bar_y;
+    float text_y;
+};
+
+constexpr MenuRow MENU_ROWS[3] = {
+    {"PLAY TUTORIAL", 612, 622},
+    {"START GAME", 680, 690},
+    {"EXIT", 748, 758},
+};
+constexpr int MENU_BAR_X = 256;
+constexpr int MENU_BAR_WIDTH = 512;
+constexpr int MENU_BAR_HEIGHT = 51;
+
+constexpr const char *TITLE_CONTROLS =
+    "ARROWS/WASD - MOVE                 Z - SELECT                 J/K - JOYSTICK/KEYBOARD";
+constexpr const char *GAME_CONTROLS =
+    "ARROWS/WASD - MOVE                                            J/K - JOYSTICK/KEYBOARD";
+
+float pulse() { return static_cast<float>(std::sin(pulse_angle * DEG)); }
+
+// The four pictures sweep across the top a quarter period apart, bobbing and
+// fading with the bob.
+void draw_orbiting_pictures() {
+    for (int k = 0; k < 4; ++k) {
+        const double a = (orbit_angle + 90.0 * k) * DEG;
+        const double b = (bob_angle + 45.0 * k) * DEG;
+        const float x = static_cast<float>(512.0 + ORBIT_RADIUS * std::sin(a)) - static_cast<float>(tex_emoji[k].width);
+        const float d = static_cast<float>(BOB_HEIGHT * std::cos(b));
+        const float opacity = (d + 50.0f) / 100.0f;
+        DrawTextureEx(tex_emoji[k], Vector2{x, ORBIT_Y + d}, 0.0f, PICTURE_SCALE, Fade(WHITE, opacity));
+    }
+}
+
+void draw_menu() {
+    const float p = pulse();
+    const Color highlight = Fade(ColorFromHSV(20.0f * p + 37.0f, 1.0f, 1.0f), 0.5f * p + 0.5f);
+    for (int entry = 0; entry < 3; ++entry) {
+        const MenuRow &row = MENU_ROWS[entry];
+        const bool selected = entry == menu_selection;
+        DrawRectangle(MENU_BAR_X, row.bar_y, MENU_BAR_WIDTH, MENU_BAR_HEIGHT, selected ? highlight : Fade(BLACK, 0.5f));
+        draw_text_centred(row.label, row.text_y, font_16x_bubble, selected ? RED : GRAY, 2, 1.0f);
+    }
+}
+
+// A line of the controls bar: a shadow, then the text in orange.
+void draw_corner_text(const char *text) {
+    const float size = static_cast<float>(font_3x_square.baseSize * 3);
+    DrawTextEx(font_3x_square, text, Vector2{6, 5}, size, 3.0f, Fade(BLACK, 0.75f));
+    DrawTextEx(font_3x_square, text, Vector2{4, 3}, size, 3.0f, ORANGE);
+}
+
+}  // namespace
+
+void draw_text_centred(const char *text, float y, Font font, Color colour, int size_factor, float spacing) {
+    draw_text_centred_at(text, 512.0f, y, font, colour, size_factor, spacing);
+}
+
+void draw_text_centred_at(const char *text, float cx, float y, Font font, Color colour, int size_factor,
+                          float spacing) {
+    const float size = static_cast<float>(font.baseSize * size_factor);
+    const float w = MeasureTextEx(font, text, size, spacing).x;
+    const float x = cx - static_cast<float>(static_cast<int>(w * 0.5f));
+    DrawTextEx(font, text, Vector2{x, y}, size, spacing, colour);
+}
+
+void draw_title_screen() {
+    DrawTextureEx(tex_title_bg, Vector2{0, 0}, 0.0f, PICTURE_SCALE, WHITE);
+    draw_orbiting_pictures();
+    const float logo_x = static_cast<float>(512.0 - tex_title.width / 2.0);
+    DrawTextureEx(tex_title, Vector2{logo_x, LOGO_Y}, 0.0f, 1.0f, WHITE);
+    draw_menu();
+    draw_text_centred("FEATURING THE SUAVE MEOWS OF BRINDLEWORTH.", 964, font_16x_bubble, YELLOW, 1, 1.0f);
+    draw_text_centred("THE LEFT OF CENTER HALF-BROTHER OF MOXIETTA", 989, font_16x_bubble, YELLOW, 1, 1.0f);
+}
+
+const char *controls_line(bool in_game) { return in_game ? GAME_CONTROLS : TITLE_CONTROLS; }
+
+void draw_controls_bar(bool in_game) {
+    const char *pad = seam.gamepad_name(0);
+    if (pad != nullptr && pad[0] != '\0') draw_corner_text(pad);
+    draw_corner_text(controls_line(in_game));
+}
+
+const char *banner_text(int kind) {
+    switch (kind) {
+        case BANNER_SUCCESS: return "SUCCESS!";
+        case BANNER_STAGE:
+            std::snprintf(stage_banner_text, sizeof stage_banner_text, "STAGE %02d", game.stage);
+            return stage_banner_text;
+        default: return nullptr;
+    }
+}
+
+void draw_banner(int kind) {
+    const float opacity = banner_timer * 4.0f;
+    if (const char *text = banner_text(kind)) {
+        draw_text_centred(text, BANNER_Y, font_16x_bubble, Fade(ORANGE, opacity), 6, 6.0f);
+    }
+    if (banner_timer <= BANNER_OVER) banner_kind = -1;
+}
+
+void draw_summary_screen() {
+    DrawTextureEx(tex_summary_bg, Vector2{0, 0}, 0.0f, PICTURE_SCALE, WHITE);
+    draw_banner(BANNER_SUCCESS);
+    draw_text_centred("[ PRESS 'Z' TO CONTINUE ]", PROMPT_Y, font_16x_bubble, Fade(WHITE, 0.5f * pulse() + 0.5f), 2,
+                      1.0f);
+}

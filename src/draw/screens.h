@@ -5,6 +5,11 @@
 
 extern char stage_banner_text[32];
 
+enum BannerKind : int {
+    BANNER_SUCCESS = 0,
+    BANNER_STAGE = 1,
+};
+
 void draw_text_centred(const char *text, float y, Font font, Color colour, int size_factor, float spacing);
 void draw_text_centred_at(const char *text, float cx, float y, Font font, Color colour, int size_factor,
                           float spacing);
@@ -12,3 +17,8 @@ void draw_title_screen();
 void draw_controls_bar(bool in_game);
 void draw_banner(int kind);
 void draw_summary_screen();
+
+// The controls line of the top-left corner; the title screen's also names Z - SELECT.
+const char *controls_line(bool in_game);
+// The banner's words ("SUCCESS!" or the stage number); nullptr for an unknown kind.
+const char *banner_text(int kind);
