@@ -23,14 +23,13 @@ constexpr Color COUNTER_FEW = {255, 41, 18, 255};
 constexpr Color COUNTER_ENOUGH = YELLOW;
 constexpr Color COUNTER_MANY = {145, 240, 0, 255};
 
-// Where and how one entity's frame is drawn this frame.
-struct SpriteGeometry {
-    Rectangle source;
-    Rectangle dest;   // x, y: the sprite's centre
-    Vector2 origin;
-    float opacity;
-    Color colour;
-};
+}  // namespace
+
+Color counter_colour(int32_t people) {
+    if (people < 5) return COUNTER_FEW;
+    if (people < 10) return COUNTER_ENOUGH;
+    return COUNTER_MANY;
+}
 
 SpriteGeometry sprite_geometry(const Entity &e) {
     SpriteGeometry g{};
@@ -47,14 +46,10 @@ SpriteGeometry sprite_geometry(const Entity &e) {
     return g;
 }
 
+namespace {
+
 void draw_sprite(const Entity &e, const SpriteGeometry &g) {
     DrawTexturePro(e.texture, g.source, g.dest, g.origin, e.rotation, g.colour);
-}
-
-Color counter_colour(int32_t people) {
-    if (people < 5) return COUNTER_FEW;
-    if (people < 10) return COUNTER_ENOUGH;
-    return COUNTER_MANY;
 }
 
 void draw_counter(const Entity &e, float drawn_y) {

@@ -4,7 +4,22 @@
 #include <cstdint>
 
 #include "raylib.h"
+#include "sim/entity.h"
 
+// Where and how one entity's frame is drawn this frame.
+struct SpriteGeometry {
+    Rectangle source;   // width negated when mirrored
+    Rectangle dest;     // x, y: the sprite's centre
+    Vector2 origin;
+    float opacity;
+    Color colour;
+};
+
+// Works out the frame, place and colour; draws the shake and flicker
+// randoms (in that order) from the simulation's source.
+SpriteGeometry sprite_geometry(const Entity &e);
+// Colour of a bomb's people counter.
+Color counter_colour(int32_t people);
 void draw_entities();
 void draw_entity(int32_t slot);
 void draw_glow(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation,
