@@ -1,6 +1,6 @@
 // Checks the screenshots of the view test for what must be on them.
 //
-//   view_shot_check title TITLE.png
+//   view_shot_check title TITLE.png ENTRY
 //   view_shot_check stage FIRST.png SETTLED.png MOVED.png
 //
 // FIRST is the stage's first frame (still under the fade-in), SETTLED a frame
@@ -85,12 +85,24 @@ double changed_share(const Picture &a, const Picture &b, Area area) {
 // The sprite stands on its ground point: look at the 64 x 64 pixels above it.
 Area above(int ground_x, int ground_y) { return {ground_x - 32, ground_y - 64, 64, 64}; }
 
-int check_title(const char *path) {
+// The menu bars are 68 pixels apart from y = 612; the lower half of a bar
+// holds no text, so only the bar's own colour shows there.
+Area menu_bar_below_text(int entry) { return {264, 612 + 68 * entry + 38, 496, 12}; }
+
+int check_title(const char *path, int selected) {
     const Picture title(path);
     check(title.loaded(), std::string(path) + " is a 1024 x 1024 picture");
     if (!title.loaded()) return 1;
     check(black_share(title, WHOLE) < 0.5, "the title background covers the screen");
-    check(mean_brightness(title, {0, 0, 1024, 512}) > 10.0, "the upper half is not dark");
+    for (int entry = 0; entry < 3; ++entry) {
+        const double lit = mean_brightness(title, menu_bar_below_text(entry));
+        if (entry == selected) {
+            check(lit > 100.0, "menu entry " + std::to_string(entry) + " is highlighted");
+        } else {
+            check(lit < mean_brightness(title, menu_bar_below_text(selected)) * 0.5,
+                  "menu entry " + std::to_string(entry) + " is not highlighted");
+        }
+    }
     return failures;
 }
 
@@ -116,8 +128,8 @@ int check_stage(const char *first_path, const char *settled_path, const char *mo
 int main(int argc, char **argv) {
     SetTraceLogLevel(LOG_WARNING);
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "title" && argc == 3) return check_title(argv[2]) ? 1 : 0;
+    if (mode == "title" && argc == 4) return check_title(argv[2], std::atoi(argv[3])) ? 1 : 0;
     if (mode == "stage" && argc == 5) return check_stage(argv[2], argv[3], argv[4]) ? 1 : 0;
-    std::fprintf(stderr, "usage: view_shot_check title TITLE.png | stage FIRST.png SETTLED.png MOVED.png\n");
+    std::fprintf(stderr, "usage: view_shot_check title TITLE.png ENTRY | stage FIRST.png SETTLED.png MOVED.png\n");
     return 2;
 }

@@ -52,7 +52,8 @@ run_stage() {
 # No entry key for the tutorial: LEFT does nothing on the title.
 run_stage stage0 LEFT 0
 run_stage stage1 DOWN 1
-"$checker" title "$shots/title-stage0.png" || fail "title picture"
+"$checker" title "$shots/title-stage0.png" 0 || fail "title picture, PLAY TUTORIAL chosen"
+"$checker" title "$shots/title-stage1.png" 1 || fail "title picture, START GAME chosen"
 
 [ "$status" -eq 0 ] && echo "PASS: title, tutorial and main stage pictures in $shots"
 exit "$status"
