@@ -1,11 +1,150 @@
 #include "draw/tentacles.h"
 
+#include <cmath>
+#include <new>
+
+#include "shell/assets.h"
+
 Tentacle *tentacle_list[TENTACLE_SLOTS];
-int32_t init_tentacle(Tentacle *, float, float, float) { return 0; }
-void build_tentacle(Tentacle *) {}
-void update_tentacles() {}
-void draw_tentacle(const Tentacle *) {}
-void free_tentacles() {}
-void draw_segment_disc(float, float, float, float, Color) {}
-void draw_border_disc(float, float, float, float, Color) {}
+
+namespace {
+
+constexpr int PATH_POINTS = 256;
+constexpr Color BODY_COLOUR = {127, 106, 79, 255};
+
+int32_t live_records = 0;
+
+double sin_deg(float degrees) { return std::sin(static_cast<double>(degrees) * (M_PI / 180.0)); }
+double cos_deg(float degrees) { return std::cos(static_cast<double>(degrees) * (M_PI / 180.0)); }
+
+// Discs actually stored for a circle count (the record holds at most 256).
+int32_t stored_discs(int32_t circle_count) {
+    if (circle_count < 0) return 0;
+    return circle_count < TENTACLE_MAX_CIRCLES ? circle_count : TENTACLE_MAX_CIRCLES;
+}
+
+// Draws a texture over the disc of the given radius around (x, y).
+void draw_texture_disc(Texture2D texture, float x, float y, float radius, float alpha, Color colour) {
+    if (texture.width <= 0) return;
+    const float scale = 2.0f * radius / static_cast<float>(texture.width);
+    DrawTextureEx(texture, {x - radius, y - radius}, 0.0f, scale, Fade(colour, alpha));
+}
+
+void draw_pass(const Tentacle *t, DiscDrawer drawer, float grow, Color colour) {
+    if (drawer == nullptr) return;
+    const int32_t n = stored_discs(t->circle_count);
+    for (int32_t j = 0; j < n; ++j) {
+        const TentacleCircle &c = t->circles[j];
+        drawer(c.x, c.y, c.r + grow, t->alpha, colour);
+    }
+}
+
+}  // namespace
+
+Tentacle *allocate_tentacle() {
+    Tentacle *t = new (std::nothrow) Tentacle{};
+    if (t != nullptr) ++live_records;
+    return t;
+}
+
+int32_t live_tentacle_records() { return live_records; }
+
+int32_t init_tentacle(Tentacle *t, float x, float y, float heading) {
+    if (t == nullptr) return 0;
+    *t = Tentacle{};
+    t->root_x = x;
+    t->root_y = y;
+    t->alpha = 1.0f;
+    t->phase_b_step = 5.0f;
+    t->wave_amp = 1.0f;
+    t->bend_step = 0.4f;
+    t->bend_from = 65.0f;
+    t->bend_to = 100.0f;
+    t->length = 250.0f + static_cast<float>(GetRandomValue(0, 200));
+    t->root_radius = 30.0f;
+    t->tip_radius = 10.0f;
+    t->outline_width = 4.0f;
+    t->heading = heading;
+    t->phase_a = static_cast<float>(GetRandomValue(0, 360));
+    t->phase_b = static_cast<float>(GetRandomValue(0, 360));
+    t->phase_a_speed = static_cast<float>(GetRandomValue(0, 650)) / 100.0f;
+    t->phase_b_speed = static_cast<float>(GetRandomValue(0, 650)) / 100.0f;
+    t->circle_count = 64;
+    t->outline_on = 1;
+    t->ready = 0;
+    t->body_colour = {200, 122, 255, 255};
+    t->outline_colour = {0, 0, 0, 255};
+    return 1;
+}
+
+void build_tentacle(Tentacle *t) {
+    if (t == nullptr) return;
+    const float seg = t->length / static_cast<float>(PATH_POINTS);
+    const float spacing = static_cast<float>(PATH_POINTS) / static_cast<float>(t->circle_count);
+    float h = t->heading;
+    float a = t->phase_a;
+    float b = t->phase_b;
+    float px = t->root_x;
+    float py = t->root_y;
+    float acc = spacing;
+    int32_t j = 0;
+    // The first sideways step, taken back off every disc so the body starts at the root.
+    const float anchor = t->wave_amp * static_cast<float>(sin_deg(t->phase_a));
+    const float ox = anchor * static_cast<float>(sin_deg(h + 90.0f));
+    const float oy = anchor * static_cast<float>(cos_deg(h + 90.0f));
+    for (int32_t i = 0; i < PATH_POINTS; ++i) {
+        px += seg * static_cast<float>(sin_deg(h));
+        py += seg * static_cast<float>(-cos_deg(h));
+        const float w = t->wave_amp * static_cast<float>(sin_deg(a));
+        px += w * static_cast<float>(sin_deg(h + 90.0f));
+        py += w * static_cast<float>(-cos_deg(h + 90.0f));
+        const float along = static_cast<float>(i) / 255.0f;
+        if (acc >= spacing && j < TENTACLE_MAX_CIRCLES) {
+            t->circles[j] = {px - ox, py + oy, t->root_radius + (t->tip_radius - t->root_radius) * along};
+            ++j;
+            acc -= spacing;
+        }
+        acc += 1.0f;
+        const float pct = along * 100.0f;
+        a = a + 3.0f * static_cast<float>(sin_deg(b)) + 1.0f;
+        b = b + t->phase_b_step;
+        if (t->bend_from <= pct && pct <= t->bend_to) h += t->bend_step;
+    }
+    t->ready = 1;
+}
+
+void update_tentacles() {
+    for (Tentacle *t : tentacle_list) {
+        if (t == nullptr) continue;
+        t->body_colour = BODY_COLOUR;
+        build_tentacle(t);
+        t->phase_a += t->phase_a_speed;
+        t->phase_b += t->phase_b_speed;
+    }
+}
+
+void draw_tentacle(const Tentacle *t) {
+    if (t == nullptr) return;
+    if (t->outline_on) draw_pass(t, t->outline_drawer, t->outline_width, t->outline_colour);
+    draw_pass(t, t->body_drawer, 0.0f, t->body_colour);
+    draw_pass(t, t->sucker_drawer, 0.0f, t->body_colour);
+}
+
+void free_tentacles() {
+    for (Tentacle *&t : tentacle_list) {
+        if (t == nullptr) continue;
+        delete t;
+        t = nullptr;
+        --live_records;
+    }
+}
+
+void draw_segment_disc(float x, float y, float radius, float alpha, Color colour) {
+    draw_texture_disc(t_segment, x, y, radius, alpha, colour);
+}
+
+void draw_border_disc(float x, float y, float radius, float alpha, Color colour) {
+    draw_texture_disc(t_border, x, y, radius, alpha, colour);
+}
+
 void draw_nothing_disc(float, float, float, float, Color) {}

@@ -38,6 +38,11 @@ struct Tentacle {
 
 extern Tentacle *tentacle_list[TENTACLE_SLOTS];
 
+// A zeroed tentacle record on the heap, or nullptr when memory runs out;
+// free_tentacles releases every record held in tentacle_list.
+Tentacle *allocate_tentacle();
+// Records allocated and not yet freed.
+int32_t live_tentacle_records();
 int32_t init_tentacle(Tentacle *t, float x, float y, float heading);
 void build_tentacle(Tentacle *t);
 void update_tentacles();

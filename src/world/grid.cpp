@@ -1,12 +1,272 @@
 #include "world/grid.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "draw/tentacles.h"
+#include "draw/text_boxes.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+#include "sim/rng.h"
+#include "sim/spawners.h"
+#include "world/stage.h"
+
 TileKind tile_kinds[TILE_KIND_COUNT];
-const RoadTemplate road_templates[ROAD_TEMPLATE_COUNT] = {};
-void decode_map(Image, int32_t) {}
-int32_t classify_road(int32_t, int32_t, Image) { return 0; }
+
+const RoadTemplate road_templates[ROAD_TEMPLATE_COUNT] = {
+    {TILE_CROSS, {{2, 1, 2}, {1, 1, 1}, {2, 1, 2}}},
+    {TILE_BEND_NE, {{0, 1, 0}, {0, 1, 1}, {0, 0, 0}}},
+    {TILE_BEND_NW, {{0, 1, 0}, {1, 1, 0}, {0, 0, 0}}},
+    {TILE_BEND_SE, {{0, 0, 0}, {0, 1, 1}, {0, 1, 0}}},
+    {TILE_BEND_SW, {{0, 0, 0}, {1, 1, 0}, {0, 1, 0}}},
+    {TILE_T_NO_E, {{0, 1, 2}, {1, 1, 0}, {0, 1, 2}}},
+    {TILE_T_NO_W, {{2, 1, 0}, {0, 1, 1}, {2, 1, 0}}},
+    {TILE_T_NO_N, {{2, 0, 2}, {1, 1, 1}, {0, 1, 0}}},
+    {TILE_T_NO_S, {{0, 1, 0}, {1, 1, 1}, {2, 0, 2}}},
+    {TILE_ROAD_V, {{2, 1, 2}, {2, 1, 2}, {2, 1, 2}}},
+    {TILE_ROAD_H, {{2, 2, 2}, {1, 1, 1}, {2, 2, 2}}},
+};
+
+namespace {
+
+constexpr Color MAP_RED = {255, 0, 0, 255};
+constexpr Color MAP_BLUE = {0, 0, 255, 255};
+constexpr Color MAP_BLACK = {0, 0, 0, 255};
+constexpr Color MAP_GREEN = {0, 255, 0, 255};
+constexpr Color MAP_WHITE = {255, 255, 255, 255};
+
+constexpr int PATCH_BLOCKS = 4;
+constexpr int TENTACLE_COUNT = 10;
+constexpr float TENTACLE_ORBIT = 120.0f;
+constexpr float TENTACLE_CENTRE_ABOVE = 150.0f;
+constexpr Color TENTACLE_OUTLINE = {68, 56, 49, 255};
+
+// Exit flags of a zone.
+constexpr int UP = 1, DOWN = 2, LEFT = 4, RIGHT = 8;
+
+struct ZoneSpec {
+    int32_t corner;
+    int32_t exits;
+};
+
+constexpr TileZone corner_zone(int32_t corner, int32_t exits) {
+    const int32_t x = (corner == CORNER_TR || corner == CORNER_BR) ? 48 : 0;
+    const int32_t y = (corner == CORNER_BL || corner == CORNER_BR) ? 48 : 0;
+    return {x, y, 16, 16, {(exits & UP) ? 1 : 0, (exits & DOWN) ? 1 : 0, (exits & LEFT) ? 1 : 0, (exits & RIGHT) ? 1 : 0}};
+}
+
+void set_zones(int32_t code, ZoneSpec first, ZoneSpec second = {-1, 0}) {
+    tile_kinds[code].zones[0] = corner_zone(first.corner, first.exits);
+    if (second.corner != -1) tile_kinds[code].zones[1] = corner_zone(second.corner, second.exits);
+}
+
+// One map decode: the buildings found so far and which one is black.
+struct DecodeState {
+    int32_t anchor_x[MAX_BUILDINGS];
+    int32_t anchor_y[MAX_BUILDINGS];
+    int32_t anchors = 0;
+    int32_t black_index = -1;
+    bool patch_placed = false;
+};
+
+bool inside_grid(int32_t column, int32_t row) {
+    return static_cast<uint32_t>(column) < GRID_SIZE && static_cast<uint32_t>(row) < GRID_SIZE;
+}
+
+bool is_white_at(Image image, int32_t column, int32_t row) {
+    if (column < 0 || column >= game.map_w || row < 0 || row >= game.map_h) return false;
+    return color_match(GetImageColor(image, column, row), MAP_WHITE);
+}
+
+void report_dropped_marker(int32_t column, int32_t row) {
+    printf("Map marker at block (%d, %d) reaches past the 32 x 32 grid, dropped\n", column, row);
+}
+
+void place_patch(int32_t bx, int32_t by) {
+    if (!inside_grid(bx + PATCH_BLOCKS - 1, by + PATCH_BLOCKS)) {
+        report_dropped_marker(bx, by);
+        return;
+    }
+    game.patch_x = bx;
+    game.patch_y = by;
+    for (int32_t j = 0; j < PATCH_BLOCKS; ++j) {
+        for (int32_t i = 0; i < PATCH_BLOCKS; ++i) game.tile[bx + i][by + j] = TILE_PATCH + 4 * j + i;
+    }
+    game.tile[bx + 1][by + 4] = TILE_PATCH_GATE_L;
+    game.tile[bx + 2][by + 4] = TILE_PATCH_GATE_R;
+    const float pumpkin_x = static_cast<float>(BLOCK_PIXELS * (bx + 2));
+    const float pumpkin_y = static_cast<float>(BLOCK_PIXELS * (by + 3));
+    game.pumpkin_slot = spawn_pumpkin(pumpkin_x, pumpkin_y);
+    game.smile_slot = spawn_pumpkin_smile(pumpkin_x, pumpkin_y + 1.0f);
+}
+
+// Writes a building's 2 x 2 footprint and records its anchor; returns whether
+// the anchor went into the list.
+bool place_building(DecodeState &state, int32_t bx, int32_t by) {
+    if (!inside_grid(bx + 1, by + 1)) {
+        report_dropped_marker(bx, by);
+        return false;
+    }
+    game.tile[bx][by] = TILE_BUILDING;
+    game.tile[bx + 1][by] = TILE_BUILDING;
+    game.tile[bx][by + 1] = TILE_BUILDING;
+    game.tile[bx + 1][by + 1] = TILE_BUILDING;
+    if (state.anchors >= MAX_BUILDINGS) return false;
+    state.anchor_x[state.anchors] = bx;
+    state.anchor_y[state.anchors] = by + 1;
+    ++state.anchors;
+    return true;
+}
+
+void decode_pixel(DecodeState &state, Image image, int32_t bx, int32_t by) {
+    const Color p = GetImageColor(image, bx, by);
+    if (color_match(p, MAP_RED)) {
+        if (!state.patch_placed) {
+            place_patch(bx, by);
+            state.patch_placed = true;
+        }
+    } else if (color_match(p, MAP_BLUE)) {
+        if (game.tile[bx][by] == TILE_NONE) place_building(state, bx, by);
+    } else if (color_match(p, MAP_BLACK)) {
+        if (game.tile[bx][by] == TILE_NONE && place_building(state, bx, by)) state.black_index = state.anchors - 1;
+    } else if (color_match(p, MAP_GREEN)) {
+        game.tile[bx][by] = TILE_PARK;
+    } else if (color_match(p, MAP_WHITE)) {
+        if (game.tile[bx][by] == TILE_NONE) game.tile[bx][by] = classify_road(bx, by, image);
+    }
+}
+
+// Every anchor becomes one of five houses; with more than one building, the
+// black one (or a random one) becomes the crack shack.
+void type_buildings(const DecodeState &state) {
+    for (int32_t k = 0; k < state.anchors; ++k) {
+        const int32_t look = random_below(5);
+        game.tile[state.anchor_x[k]][state.anchor_y[k]] = TILE_HOUSE + look;
+        game.building[state.anchor_x[k]][state.anchor_y[k]] = 2 + look;
+    }
+    if (state.anchors <= 1) return;
+    const int32_t shack = state.black_index != -1 ? state.black_index : random_below(state.anchors);
+    game.tile[state.anchor_x[shack]][state.anchor_y[shack]] = TILE_SHACK;
+    game.building[state.anchor_x[shack]][state.anchor_y[shack]] = 1;
+}
+
+void fit_pumpkin_tentacle(Tentacle *t) {
+    t->body_drawer = draw_segment_disc;
+    t->outline_drawer = draw_border_disc;
+    t->sucker_drawer = draw_nothing_disc;
+    t->outline_width = 3.0f;
+    t->outline_colour = TENTACLE_OUTLINE;
+    t->circle_count = 96;
+    t->length = 140.0f + static_cast<float>(random_below(20));
+    t->root_radius *= 0.35f;
+    t->tip_radius *= 0.25f;
+    t->phase_b_step *= 0.25f;
+    t->wave_amp *= 0.25f;
+}
+
+// Ten tentacles on a circle round the point above the pumpkin, each heading
+// away from that point.
+void grow_tentacles(float first_angle) {
+    free_tentacles();   // a decode never strands the records of an earlier one
+    const Entity &pumpkin = entities[game.pumpkin_slot];
+    float angle = first_angle;
+    for (int32_t i = 0; i < TENTACLE_COUNT; ++i) {
+        Tentacle *t = allocate_tentacle();
+        tentacle_list[i] = t;
+        if (t == nullptr) {
+            printf("*** FAILED ***\n");
+        } else {
+            const float root_x = pumpkin.x + orbit_x(angle, TENTACLE_ORBIT);
+            const float root_y = pumpkin.y - TENTACLE_CENTRE_ABOVE - orbit_y(angle, TENTACLE_ORBIT);
+            init_tentacle(t, root_x, root_y, angle);
+            fit_pumpkin_tentacle(t);
+        }
+        angle = angle + 36.0f + static_cast<float>(random_below(10));
+    }
+}
+
+}  // namespace
+
+void decode_map(Image image, int32_t stage) {
+    const float first_angle = static_cast<float>(random_below(360));
+    game.stage = stage;
+    game.map_w = image.width;
+    game.map_h = image.height;
+    if (game.map_w > GRID_SIZE || game.map_h > GRID_SIZE) {
+        printf("Map larger than 32 x 32 blocks, clipped\n");
+        if (game.map_w > GRID_SIZE) game.map_w = GRID_SIZE;
+        if (game.map_h > GRID_SIZE) game.map_h = GRID_SIZE;
+    }
+    DecodeState state;
+    for (int32_t by = 0; by < game.map_h; ++by) {
+        for (int32_t bx = 0; bx < game.map_w; ++bx) decode_pixel(state, image, bx, by);
+    }
+    type_buildings(state);
+    if (valid_slot(game.pumpkin_slot)) grow_tentacles(first_angle);
+}
+
+int32_t classify_road(int32_t column, int32_t row, Image image) {
+    for (const RoadTemplate &t : road_templates) {
+        bool matches = true;
+        for (int32_t dy = -1; dy <= 1 && matches; ++dy) {
+            for (int32_t dx = -1; dx <= 1 && matches; ++dx) {
+                const int8_t cell = t.cells[dy + 1][dx + 1];
+                if (cell == 2) continue;
+                matches = is_white_at(image, column + dx, row + dy) == (cell == 1);
+            }
+        }
+        if (matches) return t.result;
+    }
+    return TILE_NONE;
+}
+
 bool color_match(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-float orbit_x(float, float) { return 0; }
-float orbit_y(float, float) { return 0; }
-void clear_world_grids() {}
-void fill_tile_kinds() {}
-void reset_world_tables() {}
+
+float orbit_x(float angle, float radius) { return sinf(angle * PI / 180.0f) * radius; }
+float orbit_y(float angle, float radius) { return cosf(angle * PI / 180.0f) * radius; }
+
+void clear_world_grids() {
+    for (RockPlacement &r : game.rock_list) r = {-1, -1, -1};
+    for (int32_t column = 0; column < GRID_SIZE; ++column) {
+        for (int32_t row = 0; row < GRID_SIZE; ++row) {
+            game.tile[column][row] = TILE_NONE;
+            game.building[column][row] = 0;
+            for (Crossing &c : game.crossing[column][row]) c = {-1, -1};
+        }
+    }
+}
+
+void fill_tile_kinds() {
+    for (int32_t code = 0; code < TILE_KIND_COUNT; ++code) {
+        tile_kinds[code] = TileKind{};
+        tile_kinds[code].image = code;
+    }
+    tile_kinds[TILE_PATCH_GATE_L].image = TILE_ROAD_H;
+    tile_kinds[TILE_PATCH_GATE_R].image = TILE_ROAD_H;
+
+    const int32_t all = UP | DOWN | LEFT | RIGHT;
+    TileKind &cross = tile_kinds[TILE_CROSS];
+    cross.zones[0] = corner_zone(CORNER_TL, all);
+    cross.zones[1] = corner_zone(CORNER_TR, all);
+    cross.zones[2] = corner_zone(CORNER_BL, all);
+    cross.zones[3] = corner_zone(CORNER_BR, all);
+    set_zones(TILE_T_NO_N, {CORNER_BL, DOWN | LEFT}, {CORNER_BR, DOWN | RIGHT});
+    set_zones(TILE_T_NO_S, {CORNER_TL, UP | LEFT}, {CORNER_TR, UP | RIGHT});
+    set_zones(TILE_BEND_NE, {CORNER_BL, UP | RIGHT}, {CORNER_TR, UP | RIGHT});
+    set_zones(TILE_BEND_NW, {CORNER_BR, UP | LEFT}, {CORNER_TL, UP | LEFT});
+    set_zones(TILE_BEND_SE, {CORNER_BR, DOWN | RIGHT}, {CORNER_TL, DOWN | RIGHT});
+    set_zones(TILE_BEND_SW, {CORNER_TR, DOWN | LEFT}, {CORNER_BL, DOWN | LEFT});
+    set_zones(TILE_T_NO_E, {CORNER_TL, UP | LEFT}, {CORNER_BL, DOWN | LEFT});
+    set_zones(TILE_T_NO_W, {CORNER_TR, UP | RIGHT}, {CORNER_BR, DOWN | RIGHT});
+    set_zones(TILE_PATCH_GATE_L, {CORNER_TR, UP});
+    set_zones(TILE_PATCH_GATE_R, {CORNER_TL, UP});
+
+    for (int32_t code = TILE_SHACK; code <= TILE_HOUSE + 4; ++code) tile_kinds[code].door = {32, 64, code - 43, {}};
+}
+
+void reset_world_tables() {
+    clear_world_grids();
+    fill_tile_kinds();
+    fill_stage_table();
+    fill_box_defs();
+}

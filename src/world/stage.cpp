@@ -1,9 +1,205 @@
 #include "world/stage.h"
 
+#include <cstdio>
+
+#include "draw/animation.h"
+#include "draw/tentacles.h"
+#include "shell/assets.h"
+#include "shell/screen_flow.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+#include "sim/rng.h"
+#include "sim/spawners.h"
+#include "world/grid.h"
+
 StageRow stage_table[STAGE_COUNT];
-void fill_stage_table() {}
-void reset_stage(int32_t) {}
-void load_stage(int32_t) {}
-void populate_stage(int32_t) {}
-void spawn_map_objects() {}
-const StageRow &current_stage_row() { return stage_table[0]; }
+
+namespace {
+
+struct CrossingPlacement {
+    int32_t column, row, corner, vertical;
+};
+
+constexpr CrossingPlacement TUTORIAL_CROSSINGS[] = {
+    {0, 3, CORNER_TR, 1},
+    {3, 6, CORNER_TL, 0},
+    {3, 0, CORNER_BL, 0},
+};
+
+constexpr CrossingPlacement MAIN_CROSSINGS[] = {
+    {0, 3, CORNER_TR, 1},  {0, 6, CORNER_TR, 1},  {9, 6, CORNER_TR, 1},  {12, 6, CORNER_TR, 1},
+    {0, 12, CORNER_TR, 1}, {3, 3, CORNER_TL, 0},  {5, 6, CORNER_TL, 0},  {7, 6, CORNER_TL, 0},
+    {7, 12, CORNER_TL, 0}, {4, 15, CORNER_TL, 0}, {7, 15, CORNER_TL, 0}, {10, 15, CORNER_TL, 0},
+    {15, 3, CORNER_TL, 1}, {8, 0, CORNER_BL, 0},  {11, 0, CORNER_BL, 0},
+};
+
+constexpr RockPlacement TUTORIAL_ROCKS[] = {{3, 6, 1}};
+constexpr RockPlacement MAIN_ROCKS[] = {{7, 6, 2}, {10, 15, 1}};
+
+// Where a rock sits in its block, by corner, in pixels from the top-left.
+constexpr float ROCK_OFFSET_X[4] = {64.0f, 192.0f, 192.0f, 64.0f};
+constexpr float ROCK_OFFSET_Y[4] = {64.0f, 64.0f, 248.0f, 248.0f};
+
+constexpr int32_t TUTORIAL_WALKER_COLUMN = 31;
+
+template <size_t N>
+void place_crossings(const CrossingPlacement (&list)[N]) {
+    for (const CrossingPlacement &c : list) game.crossing[c.column][c.row][0] = {c.corner, c.vertical};
+}
+
+template <size_t N>
+void place_rocks(const RockPlacement (&list)[N]) {
+    for (size_t i = 0; i < N; ++i) game.rock_list[i] = list[i];
+}
+
+void set_text_trigger(int32_t slot, int32_t box) {
+    if (valid_slot(slot)) entities[slot].text_trigger = box;
+}
+
+void set_pinned(int32_t slot) {
+    if (valid_slot(slot)) entities[slot].pinned = 1;
+}
+
+// The tutorial's ready-made objects, each owning the message box it opens.
+void spawn_tutorial_entities() {
+    spawn_marker(1540.0f, 1570.0f, 2);
+    spawn_marker(1540.0f, 1350.0f, 3);
+    const int32_t attractor = spawn_attractor(220, 1300);
+    set_pinned(attractor);
+    set_text_trigger(attractor, 4);
+    const int32_t repulser = spawn_repulser(1000, 456);
+    set_pinned(repulser);
+    set_text_trigger(repulser, 5);
+    spawn_repulser(1750, 410);
+    spawn_repulser(1850, 410);
+    set_text_trigger(spawn_repulser(1800, 475), 7);
+    game.tutorial_cop = spawn_cop_or_thug(TUTORIAL_WALKER_COLUMN, 680.0f, 810.0f, 0, HEADING_RIGHT);
+    set_text_trigger(game.tutorial_cop, 6);
+    game.tutorial_thug = spawn_cop_or_thug(TUTORIAL_WALKER_COLUMN, 540.0f, 1580.0f, 1, HEADING_RIGHT);
+    set_text_trigger(game.tutorial_thug, 8);
+    clear_anim(game.tutorial_thug);
+    if (valid_slot(game.tutorial_thug)) entities[game.tutorial_thug].state = STATE_THUG_STAND;
+}
+
+void spawn_building(int32_t bx, int32_t by, int32_t type) {
+    const float x = static_cast<float>(BLOCK_PIXELS * (bx + 1));
+    const float y = static_cast<float>(BLOCK_PIXELS * (by + 1));
+    const int32_t slot = spawn_entity(x, y, 0.0f, type, 0.0f, 0.0f, 0.0f);
+    if (!valid_slot(slot)) return;
+    Entity &e = entities[slot];
+    e.texture = tex_buildings;
+    e.scale = 4.0f;
+    e.frame_w = 128;
+    e.frame_h = 192;
+}
+
+// One prop in the middle of the park, or two in one of two diagonal patterns.
+void spawn_park_props(int32_t bx, int32_t by) {
+    const float x = static_cast<float>(BLOCK_PIXELS * bx);
+    const float y = static_cast<float>(BLOCK_PIXELS * by);
+    switch (random_below(3)) {
+        case 0:
+            spawn_prop(x + 128.0f, y + 128.0f);
+            break;
+        case 1:
+            spawn_prop(x + 64.0f, y + 64.0f);
+            spawn_prop(x + 192.0f, y + 192.0f);
+            break;
+        default:
+            spawn_prop(x + 80.0f, y + 150.0f);
+            spawn_prop(x + 140.0f, y + 90.0f);
+            break;
+    }
+}
+
+void spawn_rocks() {
+    for (int32_t i = 0; i < ROCK_LIST_SIZE; ++i) {
+        const RockPlacement &r = game.rock_list[i];
+        if (r.column == -1) continue;
+        if (static_cast<uint32_t>(r.corner) > CORNER_BL) continue;
+        const float x = static_cast<float>(BLOCK_PIXELS * r.column) + ROCK_OFFSET_X[r.corner];
+        const float y = static_cast<float>(BLOCK_PIXELS * r.row) + ROCK_OFFSET_Y[r.corner];
+        const int32_t slot = spawn_rock(x, y);
+        if (i == 0 && game.stage == 0) {
+            game.tutorial_rock = slot;
+            set_text_trigger(slot, 1);
+        }
+    }
+}
+
+}  // namespace
+
+void fill_stage_table() {
+    stage_table[0] = {99999, 500, 4000, 50, 200, 0, 1, 5, 200, 600, 20};
+    stage_table[1] = {600, 500, 4000, 100, 400, 10, 3, 5, 200, 600, 100};
+    stage_table[2] = StageRow{};
+    stage_table[3] = StageRow{};
+}
+
+void reset_stage(int32_t stage) {
+    if (game.pumpkin_slot != -1) kill_entity(static_cast<uint32_t>(game.pumpkin_slot));
+    if (game.smile_slot != -1) kill_entity(static_cast<uint32_t>(game.smile_slot));
+    for (int32_t slot = 0; slot < ENTITY_COUNT; ++slot) {
+        if (slot != player_slot) kill_entity(static_cast<uint32_t>(slot));
+    }
+    // The killed entities' slots are free now; a map without a patch must not
+    // leave them named here, nor the tutorial's entities in a later stage.
+    game.pumpkin_slot = -1;
+    game.smile_slot = -1;
+    game.tutorial_cop = -1;
+    game.tutorial_thug = -1;
+    game.tutorial_rock = -1;
+    free_tentacles();
+    clear_world_grids();
+    game.meter_segments = 0;
+    game.food = 0.0f;
+    load_stage(stage);
+    fade_step = -0.05f;
+    fade_colour = {0, 0, 0, 255};
+    fade_alpha = 1.0f;
+}
+
+void load_stage(int32_t stage) {
+    if (static_cast<uint32_t>(stage) > 3) {
+        printf("OOB stage loaded. Stage = %d", stage);
+        return;
+    }
+    decode_map(map_images[stage], stage);
+    populate_stage(stage);
+    spawn_map_objects();
+    tutorial_triggers = stage == 0 ? 1 : 0;
+    game.stage = stage;
+    if (valid_slot(player_slot)) {
+        entities[player_slot].x = static_cast<float>(stage_table[stage].start_x);
+        entities[player_slot].y = static_cast<float>(stage_table[stage].start_y);
+    }
+    banner_kind = 1;
+    banner_timer = 4.0f;
+}
+
+void populate_stage(int32_t stage) {
+    if (stage == 0) {
+        place_crossings(TUTORIAL_CROSSINGS);
+        place_rocks(TUTORIAL_ROCKS);
+        spawn_tutorial_entities();
+    } else if (stage == 1) {
+        place_crossings(MAIN_CROSSINGS);
+        place_rocks(MAIN_ROCKS);
+    }
+}
+
+void spawn_map_objects() {
+    for (int32_t by = 0; by < game.map_h; ++by) {
+        for (int32_t bx = 0; bx < game.map_w; ++bx) {
+            if (game.building[bx][by] != 0) spawn_building(bx, by, game.building[bx][by]);
+            if (game.tile[bx][by] == TILE_PARK) spawn_park_props(bx, by);
+        }
+    }
+    spawn_rocks();
+}
+
+const StageRow &current_stage_row() {
+    static const StageRow none{};
+    if (static_cast<uint32_t>(game.stage) >= STAGE_COUNT) return none;
+    return stage_table[game.stage];
+}
