@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -98,6 +99,18 @@ TEST(DrawList, InactiveSlotsSortBeforeEveryEntity) {
     EXPECT_EQ(draw_list[first_entity + 1].slot, high);
     EXPECT_EQ(draw_list[first_entity + 2].slot, low);
     clear_pool();
+}
+
+TEST(Crossings, AWildCornerDrawsNothingAndReadsNothingPastItsTables) {
+    // Run under the address sanitizer this catches a look-up with the corner.
+    game = GameRecord{};
+    for (const int32_t corner : {4, 100, -2, INT32_MIN, INT32_MAX}) {
+        for (const int32_t vertical : {0, 1}) {
+            game.crossing[3][2][1] = {corner, vertical};
+            draw_crossing(3, 2, 1);
+        }
+    }
+    game = GameRecord{};
 }
 
 class CameraClamp : public ::testing::Test {
