@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "draw/screens.h"
+#include "sim/game_record.h"
+
+namespace {
+
+TEST(ControlsLine, TitleNamesSelectGameLeavesAGap) {
+    const std::string blanks17(17, ' ');
+    EXPECT_EQ(std::string(controls_line(false)),
+              "ARROWS/WASD - MOVE" + blanks17 + "Z - SELECT" + blanks17 + "J/K - JOYSTICK/KEYBOARD");
+    EXPECT_EQ(std::string(controls_line(true)), "ARROWS/WASD - MOVE" + std::string(44, ' ') + "J/K - JOYSTICK/KEYBOARD");
+}
+
+struct BannerCase {
+    int kind;
+    int32_t stage;
+    const char *text;
+};
+
+class BannerText : public ::testing::TestWithParam<BannerCase> {};
+
+TEST_P(BannerText, NamesTheSuccessOrTheStageNumber) {
+    const int32_t saved = game.stage;
+    game.stage = GetParam().stage;
+    EXPECT_STREQ(banner_text(GetParam().kind), GetParam().text);
+    game.stage = saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BannerText,
+                         ::testing::Values(BannerCase{BANNER_SUCCESS, 1, "SUCCESS!"}, BannerCase{BANNER_STAGE, 0, "STAGE 00"},
+                                           BannerCase{BANNER_STAGE, 1, "STAGE 01"},
+                                           BannerCase{BANNER_STAGE, 123, "STAGE 123"}));
+
+TEST(BannerText, UnknownKindHasNoText) { EXPECT_EQ(banner_text(7), nullptr); }
+
+}  // namespace
