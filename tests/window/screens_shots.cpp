@@ -1,0 +1,220 @@
+// Draws the title, a tutorial box, the HUD with a part-full meter, a stage
+// banner and the summary through the game's own draw pass, saves each
+// picture as a PNG in the folder given on the command line and checks the
+// pixels that must be visible. Run from the game's folder (gfx/ below it).
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "draw/animation.h"
+#include "draw/screens.h"
+#include "draw/text_boxes.h"
+#include "draw/world_draw.h"
+#include "raylib.h"
+#include "shell/assets.h"
+#include "shell/screen_flow.h"
+#include "shell/seam.h"
+#include "sim/game_record.h"
+#include "sim/rng.h"
+#include "world/stage.h"
+
+namespace {
+
+std::string out_dir;
+int failures = 0;
+
+struct Region {
+    int x, y, w, h;
+};
+
+bool is_white(Color c) { return c.r > 225 && c.g > 225 && c.b > 225; }
+bool is_red(Color c) { return c.r > 150 && c.g < 80 && c.b < 90; }
+bool is_gray(Color c) { return c.r > 90 && c.r < 170 && c.r == c.g && c.g == c.b; }
+bool is_yellow(Color c) { return c.r > 200 && c.g > 200 && c.b < 80; }
+// Orange to yellow, as the meter, the banner and the people count are.
+bool is_warm(Color c) { return c.r > 180 && c.g > 60 && c.b < 90 && c.r >= c.g; }
+
+int count_pixels(const Image &image, Region r, bool (*wanted)(Color)) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) n += wanted(GetImageColor(image, x, y)) ? 1 : 0;
+    }
+    return n;
+}
+
+int brightness(Color c) { return c.r + c.g + c.b; }
+
+void expect(bool ok, const char *scene, const std::string &what) {
+    std::printf("%s %s: %s\n", ok ? "ok  " : "FAIL", scene, what.c_str());
+    if (!ok) ++failures;
+}
+
+void expect_at_least(const Image &image, const char *scene, const char *what, Region r, bool (*wanted)(Color),
+                     int minimum) {
+    const int n = count_pixels(image, r, wanted);
+    expect(n >= minimum, scene, std::string(what) + " (" + std::to_string(n) + " pixels, want " +
+                                    std::to_string(minimum) + ")");
+}
+
+// One drawn frame of the game, read back upright and saved.
+Image draw_and_save(const char *name) {
+    draw_world();
+    Image picture = LoadImageFromTexture(render_target.texture);
+    ImageFlipVertical(&picture);
+    // The render target keeps the alpha of translucent draws; the window
+    // shows it over black, so the saved picture drops it.
+    ImageFormat(&picture, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
+    const std::string path = out_dir + "/" + name + ".png";
+    if (!ExportImage(picture, path.c_str())) expect(false, name, "could not write " + path);
+    return picture;
+}
+
+const char *pad_name = nullptr;
+const char *scripted_pad_name(int) { return pad_name; }
+
+void fresh_game() {
+    new_game_reset();
+    fade_alpha = 0.0f;
+    fade_step = 0.0f;
+    pulse_angle = 90.0f;   // pulses at their brightest
+}
+
+void play_tutorial() {
+    fresh_game();
+    stage_index = 0;
+    screen_state = SCREEN_PLAYING;
+    reset_stage(0);
+    fade_alpha = 0.0f;
+    fade_step = 0.0f;
+    banner_kind = -1;
+}
+
+void check_title() {
+    fresh_game();
+    menu_selection = MENU_START;
+    const Image title = draw_and_save("title");
+    const char *s = "title";
+    const Color selected = GetImageColor(title, 262, 684);
+    expect(is_warm(selected) || is_yellow(selected), s, "the chosen entry's bar is lit");
+    const Color outside = GetImageColor(title, 250, 616);
+    const Color unselected = GetImageColor(title, 262, 616);
+    expect(brightness(unselected) * 10 <= brightness(outside) * 6 + 30, s, "the other bars are half-dark");
+    expect_at_least(title, s, "START GAME in red", Region{256, 680, 512, 51}, is_red, 150);
+    expect_at_least(title, s, "PLAY TUTORIAL in gray", Region{256, 612, 512, 51}, is_gray, 150);
+    expect_at_least(title, s, "EXIT in gray", Region{256, 748, 512, 51}, is_gray, 50);
+    expect_at_least(title, s, "the credit lines in yellow", Region{0, 960, 1024, 60}, is_yellow, 300);
+    expect_at_least(title, s, "the controls line", Region{0, 0, 1024, 40}, is_warm, 150);
+
+    pad_name = "TEST PAD WITH A LONG NAME";
+    seam.gamepad_name = scripted_pad_name;
+    const Image with_pad = draw_and_save("title_with_gamepad");
+    int changed = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            const Color a = GetImageColor(title, x, y);
+            const Color b = GetImageColor(with_pad, x, y);
+            changed += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+        }
+    }
+    expect(changed > 100, s, "a gamepad's name is drawn in the corner");
+    seam = raylib_seam();
+    UnloadImage(with_pad);
+    UnloadImage(title);
+}
+
+void check_text_box() {
+    play_tutorial();
+    open_text_box(1, 512, 200, 900, 200, 1, 10);
+    for (int step = 0; step < 15; ++step) step_text_boxes();   // grown, text on
+    const Image shot = draw_and_save("tutorial_box");
+    const char *s = "tutorial box";
+    expect(is_white(GetImageColor(shot, 63, 200)), s, "left edge of the frame");
+    expect(is_white(GetImageColor(shot, 512, 101)), s, "top edge of the frame");
+    expect(is_white(GetImageColor(shot, 960, 298)), s, "bottom-right corner of the frame");
+    expect_at_least(shot, s, "the message in white", Region{80, 110, 860, 180}, is_white, 2000);
+    // Wrapped: the words start near 5% of the box from its left edge.
+    expect_at_least(shot, s, "wrapped lines start at the left margin", Region{105, 110, 40, 180}, is_white, 40);
+    UnloadImage(shot);
+}
+
+void check_hud() {
+    play_tutorial();
+    game.meter_segments = 4;
+    game.people_count = 42;
+    const float cooldowns[4] = {600, 300, 0, 150};
+    for (int i = 0; i < 4; ++i) game.action_cooldown[i] = cooldowns[i];
+    game.meter_sparks[0] = MeterSpark{700, 40, 1.5f};
+    seed_rng_with(5);
+    const Image shot = draw_and_save("hud");
+    const char *s = "hud";
+    expect_at_least(shot, s, "innermost left segment lit", Region{416 + 8, 28, 48, 48}, is_warm, 100);
+    expect_at_least(shot, s, "innermost right segment lit", Region{544 + 8, 28, 48, 48}, is_warm, 100);
+    const int unlit = count_pixels(shot, Region{416 - 36 * 8 + 8, 28, 48, 48}, is_warm);
+    const int lit = count_pixels(shot, Region{416 - 36 * 2 + 8, 28, 48, 48}, is_warm);
+    expect(lit > unlit * 2 + 50, s, "lit segments stand out from empty ones");
+    expect(is_warm(GetImageColor(shot, 700, 40)), s, "a spark above the meter");
+    expect_at_least(shot, s, "the people count", Region{754, 960, 270, 60}, is_warm, 150);
+    // The full gauge (bomb) differs from the empty one (attract) inside its fill.
+    int differing = 0;
+    for (int y = 916; y < 1016; ++y) {
+        for (int x = 20; x < 76; ++x) {
+            const Color empty = GetImageColor(shot, x, y);
+            const Color full = GetImageColor(shot, x + 188, y);
+            differing += (empty.r != full.r || empty.g != full.g || empty.b != full.b) ? 1 : 0;
+        }
+    }
+    expect(differing > 100 * 56 / 4, s, "a ready gauge is filled, a used one empty");
+    UnloadImage(shot);
+}
+
+void check_banner() {
+    play_tutorial();
+    banner_kind = BANNER_STAGE;
+    banner_timer = 4.0f;
+    const Image shot = draw_and_save("stage_banner");
+    expect_at_least(shot, "stage banner", "STAGE 00 in orange", Region{0, 341, 1024, 96}, is_warm, 3000);
+    banner_timer = 0.005f;
+    const Image gone = draw_and_save("stage_banner_over");
+    expect(banner_kind == -1, "stage banner", "a run-out banner removes itself");
+    UnloadImage(gone);
+    UnloadImage(shot);
+}
+
+void check_summary() {
+    fresh_game();
+    screen_state = SCREEN_SUMMARY;
+    banner_kind = -1;
+    banner_timer = 3.0f;
+    const Image shot = draw_and_save("summary");
+    const char *s = "summary";
+    expect_at_least(shot, s, "SUCCESS! in orange", Region{0, 341, 1024, 96}, is_warm, 3000);
+    expect_at_least(shot, s, "the prompt to continue", Region{0, 959, 1024, 60}, is_white, 300);
+    UnloadImage(shot);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screens_shots OUT_DIR\n");
+        return 2;
+    }
+    out_dir = argv[1];
+    std::filesystem::create_directories(out_dir);
+    SetTraceLogLevel(LOG_WARNING);
+    InitWindow(1024, 1024, "VORNASH screens");
+    render_target = LoadRenderTexture(1024, 1024);
+    load_catalogue();
+    build_animation_table();
+    seed_rng_with(1);
+
+    check_title();
+    check_text_box();
+    check_hud();
+    check_banner();
+    check_summary();
+
+    CloseWindow();
+    std::printf("%s\n", failures == 0 ? "PASS" : "FAILED");
+    return failures == 0 ? 0 : 1;
+}
