@@ -92,6 +92,13 @@ TEST(BoxWordWrapEdges, SeparatorsInARowGiveNoEmptyWords) {
     EXPECT_STREQ(box_word(words, 2), "C");
 }
 
+TEST(BoxWordWrapEdges, ATextTooLongForTheBufferIsCutShort) {
+    const std::string text = std::string(200, 'A') + " " + std::string(100, 'B');
+    const BoxWords words = split_box_words(text.c_str());
+    ASSERT_EQ(words.count, 2);
+    EXPECT_EQ(std::strlen(box_word(words, 1)), static_cast<size_t>(BOX_TEXT_CAPACITY - 1 - 201));
+}
+
 struct BreakCase {
     const char *name;
     std::vector<float> widths;
