@@ -14,6 +14,8 @@
 #include "shell/assets.h"
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
+#include "shell/frame.h"
+#include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "world/stage.h"
@@ -137,6 +139,41 @@ void check_text_box() {
     UnloadImage(shot);
 }
 
+float one_step() { return 1.0f / 60.0f; }
+
+// Leftmost and rightmost columns with a white pixel inside a region.
+Vector2 white_span(const Image &image, Region r) {
+    int left = r.x + r.w, right = r.x - 1;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            if (!is_white(GetImageColor(image, x, y))) continue;
+            if (x < left) left = x;
+            if (x > right) right = x;
+        }
+    }
+    return Vector2{static_cast<float>(left), static_cast<float>(right)};
+}
+
+// The cat walks up to the marker of the patch message and waits there.
+void check_triggered_box() {
+    play_tutorial();
+    seam.frame_time = one_step;
+    entities[player_slot].x = 1540;
+    entities[player_slot].y = 1570;
+    for (int frame = 0; frame < 20; ++frame) update_steps();
+    seam = raylib_seam();
+    const char *s = "triggered box";
+    expect(text_boxes[2].active && text_boxes[2].chars_shown > 0, s, "the patch message opened by the cat");
+    const Image shot = draw_and_save("tutorial_box_one_line");
+    expect_at_least(shot, s, "the message in white", Region{80, 110, 860, 180}, is_white, 500);
+    const Vector2 span = white_span(shot, Region{80, 110, 860, 180});
+    const float centre = 0.5f * (span.x + span.y);
+    // Words are set a space advance apart while the centring measures the
+    // whole line with its character spacing, so the words sit a little left.
+    expect(centre > 500 && centre < 516, s, "a one-line message is centred (middle at " + std::to_string(centre) + ")");
+    UnloadImage(shot);
+}
+
 void check_hud() {
     play_tutorial();
     game.meter_segments = 4;
@@ -210,6 +247,7 @@ int main(int argc, char **argv) {
 
     check_title();
     check_text_box();
+    check_triggered_box();
     check_hud();
     check_banner();
     check_summary();
