@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "draw/tentacles.h"
+#include "shell/assets.h"
+#include "shell/screen_flow.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+#include "sim/rng.h"
+#include "support/pool.h"
+#include "support/stage_maps.h"
+#include "support/test_seam.h"
+#include "world/grid.h"
+#include "world/stage.h"
+
+namespace {
+
+std::string shipped_map_path(int stage) {
+    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    return (root / "assets" / "gfx" / ("map_" + std::to_string(stage) + ".png")).string();
+}
+
+// A new game with the cat in slot 1 and the stage maps swapped for the test's.
+class StageLoading : public ::testing::Test {
+protected:
+    ScopedTestSeam test_seam;
+    Image saved_maps[MAP_IMAGE_COUNT];
+
+    void SetUp() override {
+        for (int i = 0; i < MAP_IMAGE_COUNT; ++i) {
+            saved_maps[i] = map_images[i];
+            map_images[i] = Image{};
+        }
+        seed_rng_with(5);
+        new_game_reset();
+        game.pumpkin_slot = -1;
+        game.smile_slot = -1;
+    }
+    void TearDown() override {
+        free_tentacles();
+        for (int i = 0; i < MAP_IMAGE_COUNT; ++i) {
+            UnloadImage(map_images[i]);
+            map_images[i] = saved_maps[i];
+        }
+        clear_pool();
+        player_slot = -1;
+        game.pumpkin_slot = -1;
+        game.smile_slot = -1;
+        fade_step = 0.0f;
+        fade_alpha = 0.0f;
+    }
+
+    static std::vector<int32_t> active_slots() {
+        std::vector<int32_t> slots;
+        for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
+            if (entities[i].active) slots.push_back(i);
+        }
+        return slots;
+    }
+};
+
+// Patch, one house, the crack shack and a park; roads do not matter here.
+const std::vector<std::string> SMALL_STAGE = {
+    "B.K.....",
+    "........",
+    "..R....G",
+    "........",
+    "........",
+    "........",
+    "........",
+    "........",
+};
+
+TEST_F(StageLoading, StageTableRows) {
+    const StageRow &tutorial = stage_table[0];
+    EXPECT_EQ(tutorial.drain_interval, 99999);
+    EXPECT_EQ(tutorial.thug_cap, 0);
+    EXPECT_EQ(tutorial.cop_roll_range, 50);
+    EXPECT_EQ(tutorial.people_cap, 200);
+    EXPECT_EQ(tutorial.cop_cap, 1);
+    EXPECT_EQ(tutorial.meter_food, 20);
+    const StageRow &main = stage_table[1];
+    EXPECT_EQ(main.drain_interval, 600);
+    EXPECT_EQ(main.house_spawn_range, 500);
+    EXPECT_EQ(main.shack_spawn_range, 4000);
+    EXPECT_EQ(main.cop_roll_range, 100);
+    EXPECT_EQ(main.people_cap, 400);
+    EXPECT_EQ(main.thug_cap, 10);
+    EXPECT_EQ(main.cop_cap, 3);
+    EXPECT_EQ(main.bomb_crowd, 5);
+    EXPECT_EQ(main.start_x, 200);
+    EXPECT_EQ(main.start_y, 600);
+    EXPECT_EQ(main.meter_food, 100);
+    EXPECT_EQ(stage_table[3].meter_food, 0);
+
+    game.stage = 1;
+    EXPECT_EQ(&current_stage_row(), &stage_table[1]);
+    game.stage = 9;
+    EXPECT_EQ(current_stage_row().meter_food, 0);
+    game.stage = -1;
+    EXPECT_EQ(current_stage_row().drain_interval, 0);
+}
+
+TEST_F(StageLoading, TutorialTakesSlotsInSpawnOrder) {
+    map_images[0] = map_from_rows(SMALL_STAGE);
+    reset_stage(0);
+    ASSERT_EQ(player_slot, 1);
+    EXPECT_EQ(game.pumpkin_slot, 2);
+    EXPECT_EQ(game.smile_slot, 3);
+    const std::vector<int32_t> kinds = {
+        KIND_MARKER, KIND_MARKER, KIND_DROP, KIND_DROP, KIND_DROP, KIND_DROP, KIND_DROP, KIND_COP, KIND_THUG,
+        KIND_BUILDING,   // the house at (0, 1)
+        KIND_BUILDING,   // the crack shack at (2, 1)
+    };
+    for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(entities[4 + i].kind, kinds[i]) << "slot " << 4 + i;
+    // Then the park's props, then the rock.
+    const std::vector<int32_t> slots = active_slots();
+    const int32_t last = slots.back();
+    EXPECT_EQ(entities[last].kind, KIND_ROCK);
+    for (int32_t s = 15; s < last; ++s) EXPECT_EQ(entities[s].kind, KIND_PROP) << s;
+    EXPECT_EQ(static_cast<int32_t>(slots.size()), last);   // no gaps: slots 1..last
+}
+
+TEST_F(StageLoading, TutorialEntitiesAndHandMadeContent) {
+    map_images[0] = map_from_rows(SMALL_STAGE);
+    reset_stage(0);
+    const Entity &marker = entities[4];
+    EXPECT_FLOAT_EQ(marker.x, 1540.0f);
+    EXPECT_FLOAT_EQ(marker.y, 1570.0f);
+    EXPECT_EQ(marker.text_trigger, 2);
+    EXPECT_EQ(entities[5].text_trigger, 3);
+    const Entity &attractor = entities[6];
+    EXPECT_FLOAT_EQ(attractor.x, 220.0f);
+    EXPECT_EQ(attractor.pinned, 1);
+    EXPECT_EQ(attractor.text_trigger, 4);
+    EXPECT_EQ(entities[7].pinned, 1);
+    EXPECT_EQ(entities[7].text_trigger, 5);
+    EXPECT_EQ(entities[8].pinned, 0);
+    EXPECT_EQ(entities[8].text_trigger, -1);
+    EXPECT_EQ(entities[10].text_trigger, 7);
+    EXPECT_FLOAT_EQ(entities[10].y, 475.0f);
+
+    ASSERT_EQ(game.tutorial_cop, 11);
+    const Entity &cop = entities[game.tutorial_cop];
+    EXPECT_EQ(cop.state, STATE_GUARD);
+    EXPECT_EQ(cop.dir, HEADING_RIGHT);
+    EXPECT_EQ(cop.frame_col, 31);
+    EXPECT_EQ(cop.text_trigger, 6);
+    ASSERT_EQ(game.tutorial_thug, 12);
+    const Entity &thug = entities[game.tutorial_thug];
+    EXPECT_EQ(thug.state, STATE_THUG_STAND);
+    EXPECT_EQ(thug.anim, 0);
+    EXPECT_EQ(thug.text_trigger, 8);
+    EXPECT_FLOAT_EQ(thug.x, 540.0f);
+
+    const Entity &house = entities[13];
+    EXPECT_FLOAT_EQ(house.x, 256.0f);
+    EXPECT_FLOAT_EQ(house.y, 512.0f);
+    EXPECT_EQ(house.frame_col, game.building[0][1]);
+    EXPECT_EQ(house.frame_w, 128);
+    EXPECT_EQ(house.frame_h, 192);
+    EXPECT_FLOAT_EQ(house.scale, 4.0f);
+    EXPECT_EQ(entities[14].frame_col, 1);   // the black building is the shack
+
+    EXPECT_EQ(game.crossing[0][3][0].corner, CORNER_TR);
+    EXPECT_EQ(game.crossing[0][3][0].vertical, 1);
+    EXPECT_EQ(game.crossing[3][6][0].corner, CORNER_TL);
+    EXPECT_EQ(game.crossing[3][0][0].corner, CORNER_BL);
+    EXPECT_EQ(game.crossing[3][0][0].vertical, 0);
+    EXPECT_EQ(game.crossing[3][0][1].corner, -1);
+
+    ASSERT_TRUE(valid_slot(game.tutorial_rock));
+    const Entity &rock = entities[game.tutorial_rock];
+    EXPECT_EQ(rock.kind, KIND_ROCK);
+    EXPECT_FLOAT_EQ(rock.x, 3 * 256.0f + 192.0f);
+    EXPECT_FLOAT_EQ(rock.y, 6 * 256.0f + 64.0f);
+    EXPECT_EQ(rock.text_trigger, 1);
+    EXPECT_EQ(game.rock_list[1].column, -1);
+
+    const Entity &cat = entities[player_slot];
+    EXPECT_FLOAT_EQ(cat.x, 200.0f);
+    EXPECT_FLOAT_EQ(cat.y, 600.0f);
+    EXPECT_EQ(tutorial_triggers, 1);
+    EXPECT_EQ(game.stage, 0);
+    EXPECT_EQ(banner_kind, 1);
+    EXPECT_FLOAT_EQ(banner_timer, 4.0f);
+    EXPECT_FLOAT_EQ(fade_alpha, 1.0f);
+    EXPECT_FLOAT_EQ(fade_step, -0.05f);
+    EXPECT_EQ(fade_colour.a, 255);
+    EXPECT_EQ(fade_colour.r, 0);
+}
+
+TEST_F(StageLoading, MainStageHasItsCrossingsAndRocksButNoTutorialEntities) {
+    map_images[0] = map_from_rows(SMALL_STAGE);
+    reset_stage(0);
+    map_images[1] = map_from_rows(SMALL_STAGE);
+    game.food = 7.0f;
+    game.meter_segments = 3;
+    reset_stage(1);
+    EXPECT_EQ(game.food, 0.0f);
+    EXPECT_EQ(game.meter_segments, 0);
+    EXPECT_EQ(count_kind(KIND_MARKER), 0);
+    EXPECT_EQ(count_kind(KIND_DROP), 0);
+    EXPECT_EQ(count_kind(KIND_ROCK), 2);
+    EXPECT_EQ(game.tutorial_cop, -1);
+    EXPECT_EQ(game.tutorial_thug, -1);
+    EXPECT_EQ(game.tutorial_rock, -1);
+    EXPECT_EQ(tutorial_triggers, 0);
+
+    int crossings = 0;
+    for (int x = 0; x < GRID_SIZE; ++x) {
+        for (int y = 0; y < GRID_SIZE; ++y) crossings += game.crossing[x][y][0].corner != -1;
+    }
+    EXPECT_EQ(crossings, 15);
+    EXPECT_EQ(game.crossing[15][3][0].corner, CORNER_TL);
+    EXPECT_EQ(game.crossing[15][3][0].vertical, 1);
+    EXPECT_EQ(game.crossing[11][0][0].corner, CORNER_BL);
+
+    const RockPlacement &second = game.rock_list[1];
+    EXPECT_EQ(second.column, 10);
+    EXPECT_EQ(second.row, 15);
+    EXPECT_EQ(second.corner, 1);
+    for (int32_t s = 0; s < ENTITY_COUNT; ++s) {
+        if (entities[s].active && entities[s].kind == KIND_ROCK) EXPECT_EQ(entities[s].text_trigger, -1);
+    }
+    const Entity &rock = entities[active_slots().back()];
+    EXPECT_FLOAT_EQ(rock.x, 10 * 256.0f + 192.0f);
+    EXPECT_FLOAT_EQ(rock.y, 15 * 256.0f + 64.0f);
+}
+
+TEST_F(StageLoading, UnusedStagesLoadEmptyAndOutOfRangeStagesNothing) {
+    reset_stage(2);
+    EXPECT_EQ(active_slots(), std::vector<int32_t>{player_slot});
+    EXPECT_FLOAT_EQ(entities[player_slot].x, 0.0f);
+    EXPECT_FLOAT_EQ(entities[player_slot].y, 0.0f);
+
+    entities[player_slot].x = 77.0f;
+    for (int32_t stage : {4, -1}) {
+        SCOPED_TRACE(stage);
+        banner_kind = -1;
+        fade_step = 0.0f;
+        const std::string out = capture_stdout([&] { reset_stage(stage); });
+        EXPECT_EQ(out, "OOB stage loaded. Stage = " + std::to_string(stage));
+        EXPECT_EQ(active_slots(), std::vector<int32_t>{player_slot});
+        EXPECT_FLOAT_EQ(entities[player_slot].x, 77.0f);
+        EXPECT_EQ(banner_kind, -1);
+        EXPECT_FLOAT_EQ(fade_step, -0.05f);
+    }
+}
+
+TEST_F(StageLoading, MapWithoutPatchLeavesNoPumpkinNamed) {
+    map_images[0] = map_from_rows(SMALL_STAGE);
+    reset_stage(0);
+    ASSERT_EQ(game.pumpkin_slot, 2);
+    map_images[1] = map_from_rows({"B...", "....", "...."});
+    reset_stage(1);
+    EXPECT_EQ(game.pumpkin_slot, -1);
+    EXPECT_EQ(game.smile_slot, -1);
+    EXPECT_EQ(count_kind(KIND_PUMPKIN), 0);
+    for (Tentacle *t : tentacle_list) EXPECT_EQ(t, nullptr);
+    EXPECT_EQ(live_tentacle_records(), 0);
+}
+
+TEST_F(StageLoading, RepeatedLoadsHoldTenTentaclesAtMost) {
+    map_images[0] = map_from_rows(SMALL_STAGE);
+    map_images[1] = map_from_rows(SMALL_STAGE);
+    const int32_t before = live_tentacle_records();
+    for (int round = 0; round < 20; ++round) {
+        reset_stage(round % 2);
+        ASSERT_EQ(live_tentacle_records(), before + 10) << "round " << round;
+    }
+}
+
+// Props come from the shared source after the decode's one angle draw (a map
+// without patch or buildings): pattern, then one frame draw per prop.
+TEST_F(StageLoading, ParkPropsFollowTheirPattern) {
+    map_images[2] = map_from_rows({"GGGG", "GGGG"});
+    struct Prop {
+        float x, y;
+        int32_t frame_col;
+    };
+    seed_rng_with(31);
+    random_below(360);
+    std::vector<Prop> replay;
+    for (int by = 0; by < 2; ++by) {
+        for (int bx = 0; bx < 4; ++bx) {
+            const float x = 256.0f * bx, y = 256.0f * by;
+            const int32_t pattern = random_below(3);
+            auto prop = [&](float px, float py) { replay.push_back({px, py, random_below(2) + 1}); };
+            if (pattern == 0) {
+                prop(x + 128, y + 128);
+            } else if (pattern == 1) {
+                prop(x + 64, y + 64);
+                prop(x + 192, y + 192);
+            } else {
+                prop(x + 80, y + 150);
+                prop(x + 140, y + 90);
+            }
+        }
+    }
+    seed_rng_with(31);
+    reset_stage(2);
+    std::vector<int32_t> slots = active_slots();
+    slots.erase(slots.begin());   // the cat
+    ASSERT_EQ(slots.size(), replay.size());
+    for (size_t i = 0; i < replay.size(); ++i) {
+        const Entity &e = entities[slots[i]];
+        EXPECT_EQ(e.kind, KIND_PROP);
+        EXPECT_FLOAT_EQ(e.x, replay[i].x) << i;
+        EXPECT_FLOAT_EQ(e.y, replay[i].y) << i;
+        EXPECT_EQ(e.frame_col, replay[i].frame_col) << i;
+    }
+}
+
+}  // namespace
