@@ -4,6 +4,7 @@
 #include <string>
 
 #include "draw/hud.h"
+#include "player/actions.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "support/meter_draws.h"
@@ -25,6 +26,21 @@ TEST_P(GaugeFill, RisesFromEmptyWhenUsedToFullWhenReady) {
 INSTANTIATE_TEST_SUITE_P(Cooldowns, GaugeFill,
                          ::testing::Values(GaugeCase{600, 0}, GaugeCase{300, 56}, GaugeCase{150, 84},
                                            GaugeCase{0, 112}));
+
+// A just-used action at the game's rate of 4 per tick.
+TEST(GaugeFillOverTime, EmptyWhenUsedHalfAfter75TicksFullAfter150) {
+    const GameRecord saved = game;
+    game.action_cooldown[1] = 600.0f;
+    game.action_cooldown_rate[1] = 4.0f;
+    EXPECT_FLOAT_EQ(gauge_fill_height(game.action_cooldown[1]), 0.0f);
+    for (int tick = 0; tick < 75; ++tick) tick_cooldowns();
+    EXPECT_FLOAT_EQ(gauge_fill_height(game.action_cooldown[1]), 56.0f);
+    for (int tick = 0; tick < 75; ++tick) tick_cooldowns();
+    EXPECT_FLOAT_EQ(gauge_fill_height(game.action_cooldown[1]), 112.0f);
+    for (int tick = 0; tick < 10; ++tick) tick_cooldowns();
+    EXPECT_FLOAT_EQ(gauge_fill_height(game.action_cooldown[1]), 112.0f) << "a ready gauge stays full";
+    game = saved;
+}
 
 struct CountCase {
     int32_t count;
