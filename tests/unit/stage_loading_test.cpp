@@ -316,3 +316,137 @@ TEST_F(StageLoading, ParkPropsFollowTheirPattern) {
 }
 
 }  // namespace
+
+namespace {
+
+// Far corner joined by a crossing: [corner][vertical != 0].
+constexpr int32_t FAR_CORNER[4][2] = {{1, 3}, {0, 2}, {3, 1}, {2, 0}};
+
+int32_t zone_corner(const TileZone &z) {
+    if (z.w == 0) return -1;
+    if (z.y == 0) return z.x == 0 ? CORNER_TL : CORNER_TR;
+    return z.x == 0 ? CORNER_BL : CORNER_BR;
+}
+
+bool kind_has_corner(int32_t code, int32_t corner) {
+    for (const TileZone &z : tile_kinds[code].zones) {
+        if (zone_corner(z) == corner) return true;
+    }
+    return false;
+}
+
+// Blocks a walker or the cat cannot stand on.
+bool solid_block(int32_t code) {
+    return code == TILE_BUILDING || code == TILE_SHACK || (code >= TILE_HOUSE && code <= TILE_HOUSE + 4) ||
+           (code >= TILE_PATCH && code < TILE_PATCH + 16);
+}
+
+int32_t block_at(float x, float y) {
+    return game.tile[static_cast<int32_t>(x) / BLOCK_PIXELS][static_cast<int32_t>(y) / BLOCK_PIXELS];
+}
+
+// The maps the game ships, loaded as the catalogue does.
+class ShippedStages : public StageLoading {
+protected:
+    void load_shipped_maps() {
+        for (int stage = 0; stage < 2; ++stage) {
+            map_images[stage] = LoadImage(shipped_map_path(stage).c_str());
+            ASSERT_GT(map_images[stage].width, 0) << "cannot read " << shipped_map_path(stage);
+        }
+    }
+
+    static int32_t anchors_in_map() {
+        int32_t anchors = 0;
+        for (int x = 0; x < game.map_w; ++x) {
+            for (int y = 0; y < game.map_h; ++y) anchors += game.building[x][y] != 0;
+        }
+        return anchors;
+    }
+
+    static int32_t park_blocks() {
+        int32_t parks = 0;
+        for (int x = 0; x < game.map_w; ++x) {
+            for (int y = 0; y < game.map_h; ++y) parks += game.tile[x][y] == TILE_PARK;
+        }
+        return parks;
+    }
+
+    // Pumpkin and smile first, then `first_kinds`, then buildings and props,
+    // then `rocks` rocks in the last slots, with no gaps.
+    static void expect_slot_order(const std::vector<int32_t> &first_kinds, int32_t rocks) {
+        EXPECT_EQ(player_slot, 1);
+        EXPECT_EQ(game.pumpkin_slot, 2);
+        EXPECT_EQ(game.smile_slot, 3);
+        const std::vector<int32_t> slots = active_slots();
+        const int32_t last = slots.back();
+        EXPECT_EQ(static_cast<int32_t>(slots.size()), last);
+        int32_t s = 4;
+        for (int32_t kind : first_kinds) EXPECT_EQ(entities[s++].kind, kind) << "slot " << s - 1;
+        const int32_t buildings = anchors_in_map();
+        int32_t seen_buildings = 0, props = 0;
+        for (; s <= last - rocks; ++s) {
+            const int32_t kind = entities[s].kind;
+            ASSERT_TRUE(kind == KIND_BUILDING || kind == KIND_PROP) << "slot " << s;
+            (kind == KIND_BUILDING ? seen_buildings : props) += 1;
+        }
+        EXPECT_EQ(seen_buildings, buildings);
+        EXPECT_GE(props, park_blocks());
+        EXPECT_LE(props, 2 * park_blocks());
+        for (; s <= last; ++s) EXPECT_EQ(entities[s].kind, KIND_ROCK) << "slot " << s;
+        for (int i = 0; i < 10; ++i) EXPECT_NE(tentacle_list[i], nullptr);
+    }
+
+    // Every hand-placed crossing joins two corner zones of its block, and no
+    // rock, tutorial entity or the cat's start is inside a solid block.
+    static void expect_content_fits_the_map() {
+        for (int x = 0; x < GRID_SIZE; ++x) {
+            for (int y = 0; y < GRID_SIZE; ++y) {
+                const Crossing &c = game.crossing[x][y][0];
+                if (c.corner == -1) continue;
+                SCOPED_TRACE(testing::Message() << "crossing at block (" << x << ", " << y << ")");
+                const int32_t code = game.tile[x][y];
+                EXPECT_EQ(zone_corner(tile_kinds[code].zones[0]), c.corner) << "tile " << code;
+                EXPECT_TRUE(kind_has_corner(code, FAR_CORNER[c.corner][c.vertical != 0])) << "tile " << code;
+            }
+        }
+        for (int32_t s = 1; s < ENTITY_COUNT; ++s) {
+            const Entity &e = entities[s];
+            if (!e.active || e.kind == KIND_BUILDING || e.kind == KIND_PUMPKIN || e.kind == KIND_PROP) continue;
+            EXPECT_FALSE(solid_block(block_at(e.x, e.y))) << "slot " << s << " kind " << e.kind << " at " << e.x
+                                                          << ", " << e.y;
+        }
+    }
+};
+
+TEST_F(ShippedStages, TutorialLoadsItsEntitiesInOrder) {
+    ASSERT_NO_FATAL_FAILURE(load_shipped_maps());
+    reset_stage(0);
+    EXPECT_LE(game.map_w, GRID_SIZE);
+    EXPECT_LE(game.map_h, GRID_SIZE);
+    expect_slot_order({KIND_MARKER, KIND_MARKER, KIND_DROP, KIND_DROP, KIND_DROP, KIND_DROP, KIND_DROP, KIND_COP,
+                       KIND_THUG},
+                      1);
+    EXPECT_EQ(count_kind(KIND_ROCK), 1);
+    EXPECT_EQ(entities[game.tutorial_rock].text_trigger, 1);
+    expect_content_fits_the_map();
+}
+
+TEST_F(ShippedStages, MainStageLoadsItsEntitiesInOrder) {
+    ASSERT_NO_FATAL_FAILURE(load_shipped_maps());
+    reset_stage(0);
+    reset_stage(1);
+    // The main stage's crossings reach column and row 15.
+    EXPECT_GE(game.map_w, 16);
+    EXPECT_GE(game.map_h, 16);
+    expect_slot_order({}, 2);
+    EXPECT_EQ(count_kind(KIND_ROCK), 2);
+    EXPECT_GT(anchors_in_map(), 1);
+    int32_t shacks = 0;
+    for (int x = 0; x < GRID_SIZE; ++x) {
+        for (int y = 0; y < GRID_SIZE; ++y) shacks += game.building[x][y] == 1;
+    }
+    EXPECT_EQ(shacks, 1);
+    expect_content_fits_the_map();
+}
+
+}  // namespace
