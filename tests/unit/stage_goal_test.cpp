@@ -75,12 +75,13 @@ TEST_F(StageGoal, FeedingTheTutorialPumpkinCompletesTheStage) {
     EXPECT_GE(game.food, 20.0f) << "the first unit was digested, the other twenty stayed";
     EXPECT_GE(complete_step - first_segment_step, 9 * 180);
 
-    // The meter and the sparks no longer run once the stage is won.
+    // The meter and the sparks no longer run once the stage is won, even if
+    // the pumpkin is fed on or digests.
     const MeterSpark spark = game.meter_sparks[0];
-    const float food = game.food;
+    const int32_t drain_timer = game.drain_timer;
     for (int step = 0; step < 300; ++step) fixed_step();
     EXPECT_EQ(game.meter_segments, 10);
-    EXPECT_EQ(game.food, food);
+    EXPECT_EQ(game.drain_timer, drain_timer);
     EXPECT_EQ(game.meter_sparks[0].alpha, spark.alpha);
 }
 
