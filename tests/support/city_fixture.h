@@ -1,0 +1,98 @@
+// Shared set-up for tests of the walking city: an empty pool, a seeded
+// random source, the tile kinds and a small hand-written block grid.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "draw/animation.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+#include "sim/rng.h"
+#include "sim/spawners.h"
+#include "support/pool.h"
+#include "support/test_seam.h"
+#include "world/grid.h"
+
+class CityTest : public ::testing::Test {
+protected:
+    ScopedTestSeam test_seam;
+    GameRecord saved_game{};
+    int32_t saved_player = -1;
+
+    void SetUp() override {
+        saved_game = game;
+        saved_player = player_slot;
+        clear_pool();
+        for (Ring &r : rings) r = Ring{};
+        fill_tile_kinds();
+        clear_world_grids();
+        game.map_w = 4;
+        game.map_h = 4;
+        game.pumpkin_slot = -1;
+        game.smile_slot = -1;
+        game.tutorial_cop = -1;
+        game.tutorial_thug = -1;
+        game.tutorial_rock = -1;
+        player_slot = -1;
+        seed_rng_with(77);
+    }
+    void TearDown() override {
+        clear_pool();
+        for (Ring &r : rings) r = Ring{};
+        game = saved_game;
+        player_slot = saved_player;
+    }
+
+    // A plain entity of a kind and state at (x, y).
+    static int32_t place(int32_t kind, int32_t state, float x, float y) {
+        const int32_t slot = spawn_entity(x, y, 0, 0, 0, 0, 0);
+        entities[slot].kind = kind;
+        entities[slot].state = state;
+        return slot;
+    }
+
+    // A fully visible walker of a kind and state, heading dir at speed 2.
+    static int32_t walker(int32_t kind, int32_t state, float x, float y, int32_t dir) {
+        const int32_t slot = place(kind, state, x, y);
+        Entity &e = entities[slot];
+        e.dir = dir;
+        heading_velocity(dir, 2.0f, &e.vx, &e.vy);
+        e.walk_steps = 0;
+        e.state_timer = 0;
+        return slot;
+    }
+
+    static int32_t place_cat(float x, float y) {
+        player_slot = spawn_cat(static_cast<int32_t>(x), static_cast<int32_t>(y), 0);
+        return player_slot;
+    }
+
+    static int32_t icon_of(int32_t slot) {
+        for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
+            if (entities[i].active && entities[i].parent_slot == slot) return i;
+        }
+        return -1;
+    }
+
+    static int32_t count_icons_of(int32_t slot) {
+        int32_t n = 0;
+        for (const Entity &e : entities) n += (e.active && e.parent_slot == slot) ? 1 : 0;
+        return n;
+    }
+};
+
+// Random draws a piece of code is expected to make, taken from a copy of the
+// source so the real one is left untouched.
+inline int32_t peek_random_below(int32_t n) {
+    const RngState saved = rng_state;
+    const int32_t value = random_below(n);
+    rng_state = saved;
+    return value;
+}
+
+inline bool same_rng(const RngState &a, const RngState &b) {
+    for (int i = 0; i < 4; ++i) {
+        if (a.s[i] != b.s[i]) return false;
+    }
+    return true;
+}
