@@ -1,0 +1,84 @@
+// The two fragment shaders, written for raylib's default vertex shader
+// (fragTexCoord, fragColor; texture0, colDiffuse). Every uniform feeds the
+// output, so none is optimised away and each location can be looked up.
+#include <cstdio>
+#include <fstream>
+
+#include "gen.h"
+
+namespace gen {
+namespace {
+
+const char *wave_fs = R"(#version 330
+
+// Ripples the picture like heat haze or water: each texel is read from a
+// point displaced by two sine waves that travel over time.
+
+in vec2 fragTexCoord;
+in vec4 fragColor;
+
+uniform sampler2D texture0;
+uniform vec4 colDiffuse;
+
+uniform float secondes;   // time in seconds
+uniform vec2 size;        // size of the picture in pixels
+uniform float freqX;
+uniform float freqY;
+uniform float ampX;
+uniform float ampY;
+uniform float speedX;
+uniform float speedY;
+
+out vec4 finalColor;
+
+void main()
+{
+    vec2 pixel = 1.0 / max(size, vec2(1.0));
+    float dx = sin(fragTexCoord.y * freqY + secondes * speedY) * ampX * pixel.x;
+    float dy = sin(fragTexCoord.x * freqX + secondes * speedX) * ampY * pixel.y;
+    vec4 texel = texture(texture0, fragTexCoord + vec2(dx, dy));
+    finalColor = texel * colDiffuse * fragColor;
+}
+)";
+
+const char *scroll_fs = R"(#version 330
+
+// Scrolls a repeating picture by an offset given in texture coordinates.
+
+in vec2 fragTexCoord;
+in vec4 fragColor;
+
+uniform sampler2D texture0;
+uniform vec4 colDiffuse;
+
+uniform float offset_x;
+uniform float offset_y;
+
+out vec4 finalColor;
+
+void main()
+{
+    vec2 uv = fract(fragTexCoord + vec2(offset_x, offset_y));
+    finalColor = texture(texture0, uv) * colDiffuse * fragColor;
+}
+)";
+
+bool write_text(const std::string &path, const char *text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+    if (!f) {
+        std::printf("asset_gen: could not write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool make_shaders(const std::string &assets) {
+    bool ok = write_text(assets + "/shaders/wave.fs", wave_fs);
+    ok &= write_text(assets + "/shaders/scroll_xy.fs", scroll_fs);
+    return ok;
+}
+
+}  // namespace gen

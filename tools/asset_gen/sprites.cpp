@@ -1,0 +1,471 @@
+// The sprite sheets: tex_16x (16 x 20 cells: people, the cat, cops and
+// thugs, drops, icons, the shadow), tex_32x (the rock) and tex_64x (park
+// trees). Characters face right; the game mirrors them for walking left.
+#include <cmath>
+
+#include "gen.h"
+#include "palette.h"
+
+namespace gen {
+namespace {
+
+using art::Canvas;
+using art::ramp;
+using art::CLEAR;
+using art::rgb;
+using art::Rng;
+
+constexpr int CW = 16, CH = 20;
+
+// ---- a townsperson ------------------------------------------------------
+
+struct Pose {
+    int stride;     // -2..2: front leg forward (+) or back (-)
+    int bob;        // body lifted by this many pixels
+    int arm;        // -2..2: front arm swing
+    bool startled;  // arms up, mouth open
+};
+
+struct Outfit {
+    Color skin, skin_dark, hair, hair_light, coat, coat_dark, coat_light, scarf, scarf_dark, legs, legs_dark, shoes;
+};
+
+void leg(Canvas &c, int x, int top, int bottom, int dx, Color col, Color dark, Color shoe) {
+    for (int y = top; y < bottom; ++y) {
+        int off = (int)std::lround(dx * (y - top) / (float)std::max(1, bottom - top - 1));
+        c.set(x + off, y, col);
+        c.set(x + off + 1, y, dark);
+    }
+    int fx = x + dx;
+    c.set(fx, bottom, shoe);
+    c.set(fx + 1, bottom, shoe);
+    c.set(fx + 2, bottom, shoe);
+}
+
+Canvas person(const Pose &p, const Outfit &o, bool burly) {
+    Canvas c(CW, CH);
+    int b = p.bob;
+    // Legs: back leg first (darker), front leg over it.
+    leg(c, 6, 14 - b, 19, -p.stride, o.legs_dark, o.legs_dark, o.shoes);
+    leg(c, 7, 14 - b, 19, p.stride, o.legs, o.legs_dark, o.shoes);
+    // Back arm behind the body.
+    int ax = 5, ay = 9 - b;
+    if (p.startled) {
+        c.vline(4, ay - 4, ay, o.coat_dark);
+        c.set(4, ay - 5, o.skin_dark);
+    } else {
+        c.vline(ax - 1 - (p.arm > 0), ay, ay + 3, o.coat_dark);
+        c.set(ax - 1 - (p.arm > 0), ay + 4, o.skin_dark);
+    }
+    // Torso (a coat that flares a little at the hem).
+    int w0 = burly ? 4 : 5, w1 = burly ? 11 : 10;
+    for (int y = 8 - b; y <= 14 - b; ++y)
+        for (int x = w0; x <= w1; ++x) {
+            float t = 0.55f + (x - w0) * 0.06f - (y == 14 - b ? 0.2f : 0.0f);
+            Color col = t > 0.7f ? o.coat_light : t > 0.45f ? o.coat : o.coat_dark;
+            if (x == w0) col = o.coat_dark;
+            c.set(x, y, col);
+        }
+    c.set(w1, 8 - b, CLEAR);
+    c.set(w0, 8 - b, CLEAR);
+    // Scarf / collar.
+    c.hline(w0 + 1, w1 - 1, 8 - b, o.scarf);
+    c.set(w0 + 1, 9 - b, o.scarf_dark);
+    c.set(w0 + 1, 10 - b, o.scarf);
+    // Head.
+    int hx = 6, hy = 2 - b;
+    c.rect(hx, hy + 1, 5, 5, o.skin);
+    c.hline(hx + 1, hx + 3, hy, o.skin);
+    c.vline(hx, hy + 1, hy + 5, o.skin_dark);
+    c.hline(hx + 1, hx + 4, hy + 5, o.skin_dark);
+    // Hair over the top and the back of the head.
+    c.hline(hx, hx + 4, hy, o.hair);
+    c.hline(hx - 1, hx + 3, hy + 1, o.hair);
+    c.vline(hx - 1, hy + 1, hy + 4, o.hair);
+    c.vline(hx, hy + 2, hy + 3, o.hair);
+    c.set(hx + 2, hy, o.hair_light);
+    c.set(hx + 3, hy, o.hair_light);
+    // Face: eye, nose, mouth.
+    c.set(hx + 3, hy + 2, pal::ink);
+    if (p.startled) {
+        c.set(hx + 3, hy + 1, o.hair);
+        c.set(hx + 4, hy + 4, pal::ink);
+        c.set(hx + 3, hy + 3, pal::ink);
+    }
+    c.set(hx + 5, hy + 3, o.skin);
+    // Front arm over the body.
+    if (p.startled) {
+        c.vline(w1, ay - 4, ay, o.coat);
+        c.set(w1 + 1, ay - 4, o.coat);
+        c.set(w1 + 1, ay - 5, o.skin);
+    } else {
+        int fx = 8 + p.arm;
+        c.line(8, ay, fx, ay + 3, o.coat_light);
+        c.set(fx, ay + 4, o.skin);
+    }
+    c.outline(pal::ink);
+    return c;
+}
+
+const Outfit townsperson = {rgb(238, 190, 150), rgb(202, 146, 112), rgb(96, 56, 36),  rgb(140, 88, 52),
+                            rgb(52, 124, 136),  rgb(34, 84, 100),   rgb(92, 170, 170), rgb(226, 84, 44),
+                            rgb(168, 52, 36),   rgb(70, 64, 110),   rgb(46, 42, 76),   rgb(58, 36, 30)};
+
+// Light, neutral greys so the game's blue and red tints make cops and thugs.
+const Outfit neutral = {rgb(236, 232, 228), rgb(196, 192, 192), rgb(120, 118, 124), rgb(160, 158, 164),
+                        rgb(226, 226, 230), rgb(170, 170, 178), rgb(252, 252, 252), rgb(140, 140, 148),
+                        rgb(110, 110, 118), rgb(188, 188, 196), rgb(150, 150, 160), rgb(90, 90, 98)};
+
+Canvas tough(const Pose &p, bool cap) {
+    Canvas c = person(p, neutral, true);
+    if (cap) {
+        // A flat cap with a peak over the face.
+        int hy = 2 - p.bob;
+        c.hline(5, 10, hy - 1, pal::ink);
+        c.hline(5, 10, hy, rgb(150, 150, 160));
+        c.hline(6, 11, hy + 1, rgb(120, 120, 130));
+        c.set(11, hy + 1, pal::ink);
+        c.set(12, hy + 1, pal::ink);
+        c.set(11, hy, pal::ink);
+        c.set(5, hy - 1, CLEAR);
+        c.set(4, hy, pal::ink);
+    }
+    return c;
+}
+
+Canvas punch(bool extended) {
+    Pose p{1, 0, 0, false};
+    Canvas c = tough(p, true);
+    // Wipe the front arm and draw the strike.
+    int ay = 9;
+    for (int y = ay; y <= ay + 4; ++y)
+        for (int x = 11; x < 16; ++x) c.set(x, y, CLEAR);
+    if (extended) {
+        c.hline(10, 13, ay, neutral.coat_light);
+        c.hline(10, 13, ay + 1, neutral.coat);
+        c.rect(14, ay - 1, 2, 3, neutral.skin);
+        c.set(15, ay - 3, pal::ink);   // impact lines
+        c.set(15, ay + 3, pal::ink);
+    } else {
+        c.vline(10, ay - 2, ay + 1, neutral.coat_light);
+        c.rect(10, ay - 4, 2, 2, neutral.skin);
+    }
+    Canvas o(CW, CH);
+    for (int y = 0; y < CH; ++y)
+        for (int x = 0; x < CW; ++x)
+            if (c.get(x, y).a && !art::same(c.get(x, y), pal::ink)) o.set(x, y, c.get(x, y));
+    o.outline(pal::ink);
+    return o;
+}
+
+// ---- the cat --------------------------------------------------------------
+
+struct CatPose {
+    int legs;        // 0 standing, 1..3 walk phases
+    int head_up;     // lifts the head (meow)
+    int mouth;       // 0 closed, 1 open, 2 wide
+    int tail;        // tail sway -1..1
+};
+
+Canvas cat(const CatPose &p) {
+    Canvas c(CW, CH);
+    const Color fur = rgb(246, 242, 234), fur_mid = rgb(214, 208, 222), fur_dark = rgb(164, 156, 184);
+    const Color pink = rgb(244, 150, 170), eye = rgb(120, 226, 96), collar = rgb(226, 46, 62);
+    // Tail curling up behind.
+    int tx = 2 + p.tail;
+    c.vline(tx, 8, 13, fur_mid);
+    c.vline(tx + 1, 12, 14, fur_mid);
+    c.set(tx - 1 + (p.tail > 0), 7, fur);
+    c.set(tx, 7, fur);
+    c.set(tx + (p.tail < 0 ? -1 : 1), 6, fur);
+    // Body.
+    c.ellipse(7.5f, 14.5f, 5.2f, 2.9f, fur);
+    for (int x = 3; x <= 12; ++x) {
+        c.set(x, 16, fur_mid);
+        if (x < 6) c.set(x, 15, fur_mid);
+    }
+    c.hline(5, 10, 12, rgb(255, 255, 255));
+    // Legs by phase: far legs darker.
+    static const int front[4][2] = {{0, 0}, {1, -1}, {0, 0}, {-1, 1}};
+    int f0 = front[p.legs][0], f1 = front[p.legs][1];
+    auto leg = [&](int x, int dx, Color col) {
+        c.set(x, 17, col);
+        c.set(x + dx, 18, col);
+        c.set(x + dx, 19, art::same(col, fur) ? fur_mid : fur_dark);
+    };
+    leg(4, f1, fur_dark);
+    leg(10, f0, fur_dark);
+    leg(5, f0, fur);
+    leg(11, f1, fur);
+    // Head.
+    int hy = 8 - p.head_up;
+    c.ellipse(11.5f, hy + 3.0f, 3.6f, 3.2f, fur);
+    c.set(9, hy, fur);        // ears
+    c.set(9, hy - 1, fur);
+    c.set(10, hy, pink);
+    c.set(13, hy, fur);
+    c.set(13, hy - 1, fur);
+    c.set(14, hy, fur_mid);
+    c.set(12, hy + 5, fur_mid);
+    c.set(10, hy + 5, fur_mid);
+    // Face.
+    if (p.mouth == 2) {
+        c.set(11, hy + 2, pal::ink);
+        c.set(13, hy + 2, pal::ink);
+    } else {
+        c.set(11, hy + 2, eye);
+        c.set(11, hy + 3, pal::ink);
+        c.set(13, hy + 2, eye);
+        c.set(13, hy + 3, pal::ink);
+    }
+    c.set(14, hy + 4, pink);
+    if (p.mouth >= 1) {
+        c.set(13, hy + 5, rgb(120, 30, 44));
+        c.set(14, hy + 5, rgb(120, 30, 44));
+        if (p.mouth == 2) {
+            c.set(13, hy + 6, rgb(120, 30, 44));
+            c.set(14, hy + 6, pink);
+        }
+    }
+    // Collar with a bell.
+    c.set(9, hy + 6, collar);
+    c.set(10, hy + 6, collar);
+    c.set(11, hy + 6, collar);
+    c.set(10, hy + 7, rgb(252, 214, 80));
+    c.outline(pal::ink);
+    return c;
+}
+
+// ---- icons and drops -----------------------------------------------------
+
+Canvas shadow() {
+    Canvas c(CW, CH);
+    c.ellipse(8.0f, 18.6f, 6.0f, 1.8f, rgb(0, 0, 0, 70));
+    c.ellipse(8.0f, 18.6f, 4.5f, 1.2f, rgb(0, 0, 0, 110));
+    return c;
+}
+
+Canvas wisp() {
+    // A friendly ghost: the repulser, and the soul of a walker the pumpkin
+    // has eaten (drawn as a glow, so only its light parts show).
+    Canvas c(CW, CH);
+    c.ellipse(8.0f, 7.5f, 5.5f, 5.5f, rgb(236, 240, 250));
+    c.rect(3, 7, 11, 7, rgb(236, 240, 250));
+    for (int x = 3; x <= 13; ++x) {
+        int wave = ((x / 2) & 1) ? 15 : 14;
+        c.vline(x, 13, wave, rgb(236, 240, 250));
+    }
+    for (int y = 3; y < 16; ++y)
+        for (int x = 2; x < 15; ++x)
+            if (c.get(x, y).a && (x > 10 || y > 12)) c.set(x, y, rgb(180, 190, 214));
+    c.set(6, 7, pal::ink);
+    c.set(6, 8, pal::ink);
+    c.set(10, 7, pal::ink);
+    c.set(10, 8, pal::ink);
+    c.set(8, 10, pal::ink_soft);
+    c.set(5, 5, rgb(255, 255, 255));
+    c.set(6, 4, rgb(255, 255, 255));
+    c.outline(rgb(92, 100, 130));
+    return c;
+}
+
+Canvas heart() {
+    Canvas c(CW, CH);
+    c.disc(5.5f, 8.0f, 3.0f, rgb(250, 250, 250));
+    c.disc(10.5f, 8.0f, 3.0f, rgb(250, 250, 250));
+    c.polygon({{2.6f, 8.8f}, {13.4f, 8.8f}, {8.0f, 15.0f}}, rgb(250, 250, 250));
+    for (int y = 0; y < CH; ++y)
+        for (int x = 0; x < CW; ++x)
+            if (c.get(x, y).a && (x + y > 20)) c.set(x, y, rgb(208, 208, 214));
+    c.set(4, 7, rgb(255, 255, 255));
+    c.set(5, 6, rgb(255, 255, 255));
+    c.outline(pal::ink);
+    return c;
+}
+
+Canvas alarm() {
+    // A speech bubble with a red exclamation mark: turned back.
+    Canvas c(CW, CH);
+    c.ellipse(8.0f, 8.0f, 6.0f, 6.5f, rgb(252, 252, 248));
+    c.polygon({{4.0f, 12.0f}, {7.0f, 13.5f}, {3.0f, 17.0f}}, rgb(252, 252, 248));
+    c.rect(7, 4, 2, 6, rgb(222, 44, 44));
+    c.rect(7, 11, 2, 2, rgb(222, 44, 44));
+    c.set(7, 4, rgb(250, 100, 90));
+    c.outline(pal::ink);
+    return c;
+}
+
+Canvas bomb() {
+    Canvas c(CW, CH);
+    // Light greys so the orange tint gives an orange bomb with dark outline.
+    for (int y = 6; y < 20; ++y)
+        for (int x = 1; x < 15; ++x) {
+            float dx = (x + 0.5f - 8.0f) / 6.2f, dy = (y + 0.5f - 13.0f) / 6.2f;
+            float d = dx * dx + dy * dy;
+            if (d > 1) continue;
+            float light = 0.8f - dx * 0.35f - dy * 0.45f - d * 0.3f;
+            static const std::vector<Color> body = {rgb(110, 110, 118), rgb(160, 160, 168), rgb(206, 206, 212),
+                                                    rgb(240, 240, 244), rgb(255, 255, 255)};
+            c.set(x, y, ramp(body, light, x, y));
+        }
+    c.rect(7, 5, 3, 2, rgb(180, 180, 186));   // cap
+    c.set(10, 4, rgb(230, 220, 200));          // fuse
+    c.set(11, 3, rgb(230, 220, 200));
+    c.set(11, 2, rgb(255, 255, 255));          // spark
+    c.set(12, 1, rgb(255, 255, 255));
+    c.set(10, 1, rgb(255, 255, 220));
+    c.set(12, 3, rgb(255, 255, 220));
+    c.set(5, 9, rgb(255, 255, 255));
+    c.set(4, 10, rgb(255, 255, 255));
+    c.outline(pal::ink);
+    return c;
+}
+
+Canvas sheet16() {
+    Canvas s(CW * 32, CH);
+    auto put = [&](int col, const Canvas &c) { s.blit(c, col * CW, 0); };
+    // People walking: 1 and 4 are the long contact poses, 6 doubles as the
+    // startled pose.
+    put(1, person({2, 0, 2, false}, townsperson, false));
+    put(2, person({1, 1, 1, false}, townsperson, false));
+    put(3, person({0, 1, 0, false}, townsperson, false));
+    put(4, person({-2, 0, -2, false}, townsperson, false));
+    put(5, person({-1, 1, -1, false}, townsperson, false));
+    put(6, person({0, 0, 0, true}, townsperson, false));
+    // The cat: idle (also the attractor), walk, meow.
+    put(7, cat({0, 0, 0, 0}));
+    put(8, cat({1, 0, 0, 1}));
+    put(9, cat({2, 1, 0, 0}));
+    put(10, cat({3, 0, 0, -1}));
+    put(12, cat({0, 1, 1, 0}));
+    put(13, cat({0, 2, 2, 1}));
+    put(14, shadow());
+    put(15, wisp());
+    put(16, heart());
+    put(17, alarm());
+    put(18, bomb());
+    put(23, punch(false));
+    put(24, punch(true));
+    // Cops and thugs: the same light figure, tinted by the game.
+    put(26, tough({2, 0, 2, false}, true));
+    put(27, tough({1, 1, 1, false}, true));
+    put(28, tough({0, 1, 0, false}, true));
+    put(29, tough({-2, 0, -2, false}, true));
+    put(30, tough({-1, 1, -1, false}, true));
+    put(31, tough({0, 0, 0, false}, true));
+    return s;
+}
+
+// ---- the rock --------------------------------------------------------------
+
+Canvas rock() {
+    Canvas c(32, 32);
+    Rng r(0x70c4);
+    // A squat boulder: a lumpy ellipse lit from the top left.
+    for (int y = 6; y < 32; ++y)
+        for (int x = 1; x < 31; ++x) {
+            float dx = (x + 0.5f - 16.0f) / 14.5f, dy = (y + 0.5f - 20.0f) / 11.0f;
+            float lump = 0.08f * std::sin(x * 0.9f) + 0.06f * std::cos(y * 1.3f + x * 0.4f);
+            float d = dx * dx + dy * dy;
+            if (d > 1.0f + lump || y > 30) continue;
+            float light = 0.78f - dx * 0.3f - dy * 0.55f - d * 0.25f + (r.uniform() - 0.5f) * 0.12f;
+            c.set(x, y, ramp(pal::stone, light, x, y));
+        }
+    // Cracks and facets.
+    c.line(9, 12, 13, 18, pal::stone[0]);
+    c.line(13, 18, 12, 23, pal::stone[0]);
+    c.line(20, 10, 22, 16, pal::stone[1]);
+    c.line(22, 16, 26, 19, pal::stone[0]);
+    c.line(10, 12, 14, 18, pal::stone[3]);
+    // Moss on top and a few fallen leaves.
+    for (int k = 0; k < 26; ++k) {
+        int x = r.range(8, 22), y = r.range(8, 12);
+        if (c.get(x, y).a) c.set(x, y, pal::foliage[r.range(2, 4)]);
+    }
+    c.set(6, 27, pal::leaves[1]);
+    c.set(7, 27, pal::leaves[2]);
+    c.set(24, 28, pal::leaves[0]);
+    c.set(25, 28, pal::leaves[1]);
+    c.hline(3, 28, 31, pal::stone[0]);
+    c.outline(pal::ink);
+    return c;
+}
+
+// ---- park trees ------------------------------------------------------------
+
+Canvas tree(bool maple) {
+    Canvas c(64, 64);
+    Rng r(maple ? 0x3a1 : 0x3a2);
+    // Shadow on the grass.
+    c.ellipse(32.0f, 60.0f, 18.0f, 3.5f, rgb(10, 14, 10, 90));
+    // Trunk and roots.
+    const Color bark0 = maple ? rgb(58, 38, 32) : rgb(120, 116, 110);
+    const Color bark1 = maple ? rgb(86, 58, 44) : rgb(200, 196, 186);
+    const Color bark2 = maple ? rgb(112, 78, 56) : rgb(236, 232, 222);
+    for (int y = 34; y < 61; ++y) {
+        int half = y > 56 ? 4 + (y - 56) : 3;
+        for (int x = 32 - half; x <= 31 + half; ++x) {
+            Color col = x < 31 ? bark0 : x < 33 ? bark1 : bark2;
+            if (!maple && (y * 3 + x) % 7 == 0) col = rgb(40, 36, 34);
+            c.set(x, y, col);
+        }
+    }
+    c.line(31, 40, 24, 30, bark0);
+    c.line(33, 42, 41, 31, bark1);
+    // Crown: clusters of leaves, lit from the top left.
+    const std::vector<Color> crown = maple
+        ? std::vector<Color>{rgb(90, 24, 20), rgb(150, 40, 26), rgb(204, 74, 32), rgb(236, 122, 44), rgb(252, 176, 70)}
+        : std::vector<Color>{rgb(96, 70, 18), rgb(160, 118, 24), rgb(214, 168, 40), rgb(240, 208, 76),
+                             rgb(252, 238, 140)};
+    struct Blob { float x, y, r; };
+    std::vector<Blob> blobs = maple
+        ? std::vector<Blob>{{32, 22, 17}, {18, 28, 10}, {46, 28, 10}, {24, 13, 10}, {40, 12, 10}, {32, 34, 10}}
+        : std::vector<Blob>{{32, 20, 14}, {21, 28, 10}, {43, 27, 10}, {32, 8, 9}, {28, 33, 8}, {38, 33, 8}};
+    for (const Blob &b : blobs)
+        for (int y = (int)(b.y - b.r) - 1; y <= (int)(b.y + b.r) + 1; ++y)
+            for (int x = (int)(b.x - b.r) - 1; x <= (int)(b.x + b.r) + 1; ++x) {
+                float dx = (x + 0.5f - b.x) / b.r, dy = (y + 0.5f - b.y) / b.r;
+                float d = dx * dx + dy * dy;
+                float edge = 1.0f + 0.18f * std::sin(std::atan2(dy, dx) * 7.0f + b.x);
+                if (d > edge) continue;
+                float light = 0.72f - dx * 0.25f - dy * 0.4f - d * 0.3f + (r.uniform() - 0.5f) * 0.25f;
+                // Lower part of the whole crown sits in shade.
+                light -= std::max(0.0f, (y - 26) / 30.0f);
+                c.set(x, y, ramp(crown, light, x, y));
+            }
+    // Leaf sparkle and the leaves fallen round the trunk.
+    for (int k = 0; k < 40; ++k) {
+        int x = r.range(12, 52), y = r.range(2, 40);
+        if (c.get(x, y).a && !art::same(c.get(x, y), bark0)) c.set(x, y, crown[r.range(3, 4)]);
+    }
+    for (int k = 0; k < 14; ++k) {
+        int x = r.range(14, 50), y = r.range(56, 62);
+        if (!c.get(x, y).a || c.get(x, y).a < 255) c.set(x, y, crown[r.range(1, 3)]);
+    }
+    Canvas o(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (c.get(x, y).a == 255) o.set(x, y, c.get(x, y));
+    o.outline(pal::ink);
+    // Put the soft shadow back under the outlined tree.
+    Canvas shade(64, 64);
+    shade.ellipse(32.0f, 60.0f, 18.0f, 3.5f, rgb(10, 14, 10, 90));
+    shade.blit(o, 0, 0);
+    return shade;
+}
+
+}  // namespace
+
+bool make_sprites(const std::string &assets) {
+    bool ok = save(sheet16(), assets + "/gfx/tex_16x.png");
+    Canvas s32(32 * 4, 32);
+    s32.blit(rock(), 32, 0);
+    ok &= save(s32, assets + "/gfx/tex_32x.png");
+    Canvas s64(64 * 4, 64);
+    s64.blit(tree(true), 64, 0);
+    s64.blit(tree(false), 128, 0);
+    ok &= save(s64, assets + "/gfx/tex_64x.png");
+    return ok;
+}
+
+}  // namespace gen

@@ -1,0 +1,370 @@
+// contact_sheet <assets dir> <output dir>: draws PNGs for reviewing the art
+// by eye, entirely on the CPU (no window):
+//   sheets.png   every sprite sheet enlarged, cut into its cells and numbered
+//   tiles.png    the tile sheet, ten numbered tiles a row
+//   screens.png  the title screen put together from its pictures and fonts
+//   map_0.png, map_1.png   each stage decoded by the game's own loader and
+//                drawn at a quarter of its size: tiles, crossings, buildings,
+//                props, rocks, the pumpkin and the hand-placed entities
+//   patch.png    the pumpkin patch of the main stage at full size
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "raylib.h"
+#include "shell/assets.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+#include "sim/rng.h"
+#include "sim/spawners.h"
+#include "world/grid.h"
+#include "world/stage.h"
+
+namespace {
+
+std::string assets_dir, out_dir;
+
+Image load(const std::string &name) {
+    Image img = LoadImage((assets_dir + "/gfx/" + name).c_str());
+    ImageFormat(&img, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    return img;
+}
+
+// ---- text with the game's own image fonts ----------------------------------
+
+struct ImageFont {
+    Image atlas{};
+    std::vector<Rectangle> recs;   // glyphs for codes 32, 33, ...
+    int height = 0;
+};
+
+// Reads glyph rectangles the way raylib's image-font loader does.
+ImageFont load_font(const std::string &name) {
+    ImageFont f;
+    f.atlas = load(name);
+    Color *px = (Color *)f.atlas.data;
+    int w = f.atlas.width, h = f.atlas.height;
+    auto key = [&](int x, int y) {
+        Color c = px[y * w + x];
+        return c.r == 255 && c.g == 0 && c.b == 255 && c.a == 255;
+    };
+    int sx = 0, sy = 0;
+    for (sy = 0; sy < h; ++sy) {
+        for (sx = 0; sx < w; ++sx)
+            if (!key(sx, sy)) break;
+        if (sx < w && !key(sx, sy)) break;
+    }
+    int gh = 0;
+    while (sy + gh < h && !key(sx, sy + gh)) ++gh;
+    f.height = gh;
+    for (int line = 0; sy + line * (gh + sy) < h; ++line) {
+        int y = sy + line * (gh + sy), x = sx;
+        while (x < w && !key(x, y)) {
+            int gw = 0;
+            while (x + gw < w && !key(x + gw, y)) ++gw;
+            f.recs.push_back(Rectangle{(float)x, (float)y, (float)gw, (float)gh});
+            x += gw + sx;
+        }
+    }
+    ImageColorReplace(&f.atlas, MAGENTA, BLANK);
+    return f;
+}
+
+void text(Image &dst, const ImageFont &f, const std::string &s, int x, int y, int scale, int spacing, Color tint) {
+    for (char ch : s) {
+        int i = (unsigned char)ch - 32;
+        if (i < 0 || i >= (int)f.recs.size()) i = '?' - 32;
+        Rectangle r = f.recs[i];
+        ImageDraw(&dst, f.atlas, r, Rectangle{(float)x, (float)y, r.width * scale, r.height * (float)scale}, tint);
+        x += (int)r.width * scale + spacing;
+    }
+}
+
+int text_width(const ImageFont &f, const std::string &s, int scale, int spacing) {
+    int w = 0;
+    for (char ch : s) w += (int)f.recs[(unsigned char)ch - 32].width * scale + spacing;
+    return w - spacing;
+}
+
+ImageFont label_font;
+
+void label(Image &dst, const std::string &s, int x, int y, Color c = WHITE) {
+    text(dst, label_font, s, x + 1, y + 1, 2, 2, BLACK);
+    text(dst, label_font, s, x, y, 2, 2, c);
+}
+
+// ---- sheets ----------------------------------------------------------------
+
+Image checker(int w, int h) {
+    Image img = GenImageChecked(w, h, 16, 16, Color{54, 50, 62, 255}, Color{66, 62, 76, 255});
+    ImageFormat(&img, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    return img;
+}
+
+// One sheet enlarged on a checker board, cut into numbered cells.
+int draw_sheet(Image &page, int y, const std::string &name, int cell_w, int cell_h, int scale, int per_row) {
+    Image s = load(name);
+    int cols = std::max(1, s.width / cell_w), rows = std::max(1, s.height / cell_h);
+    int shown_rows = 0;
+    label(page, name, 8, y);
+    y += 18;
+    int top = y;
+    for (int c = 0; c < cols * rows; ++c) {
+        int col = c % cols, row = c / cols;
+        int k = c;   // position on the page
+        int px = 8 + (k % per_row) * (cell_w * scale + 6), py = top + (k / per_row) * (cell_h * scale + 20);
+        ImageDrawRectangle(&page, px, py, cell_w * scale, cell_h * scale, Color{40, 36, 48, 255});
+        ImageDraw(&page, s, Rectangle{(float)(col * cell_w), (float)(row * cell_h), (float)cell_w, (float)cell_h},
+                  Rectangle{(float)px, (float)py, (float)(cell_w * scale), (float)(cell_h * scale)}, WHITE);
+        ImageDrawRectangleLines(&page, Rectangle{(float)px - 1, (float)py - 1, (float)cell_w * scale + 2, (float)cell_h * scale + 2}, 1,
+                                Color{120, 110, 140, 255});
+        label(page, std::to_string(col + row * cols), px, py + cell_h * scale + 3, Color{255, 220, 120, 255});
+        shown_rows = k / per_row + 1;
+    }
+    UnloadImage(s);
+    return top + shown_rows * (cell_h * scale + 20) + 10;
+}
+
+void sheets_page() {
+    Image page = checker(1600, 2300);
+    int y = 8;
+    y = draw_sheet(page, y, "tex_16x.png", 16, 20, 4, 16);
+    y = draw_sheet(page, y, "tex_32x.png", 32, 32, 4, 8);
+    y = draw_sheet(page, y, "tex_64x.png", 64, 64, 3, 8);
+    y = draw_sheet(page, y, "tex_buildings.png", 128, 192, 1, 7);
+    int y_row = y;
+    y = draw_sheet(page, y_row, "tex_ui.png", 16, 16, 4, 10);
+    y = draw_sheet(page, y, "tex_ui_tab.png", 22, 30, 4, 4);
+    y = draw_sheet(page, y, "tex_cross_h.png", 32, 13, 4, 2);
+    y = draw_sheet(page, y, "tex_cross_v.png", 13, 32, 4, 2);
+    // Pictures shown whole, at twice their size.
+    int x = 8;
+    label(page, "pumpkin + smile, tiny pumpkin, discs, box pattern", x, y);
+    y += 18;
+    Image pumpkin = load("tex_pumpkin.png"), smile = load("tex_smile.png");
+    ImageDraw(&page, pumpkin, Rectangle{0, 0, 128, 128}, Rectangle{(float)x, (float)y, 256, 256}, WHITE);
+    ImageDraw(&page, smile, Rectangle{0, 0, 128, 64}, Rectangle{(float)x, (float)y + 128, 256, 128}, WHITE);
+    x += 270;
+    for (const char *n : {"tex_tiny_pumpkin.png", "t_segment.png", "t_border.png", "t_sucker.png"}) {
+        Image img = load(n);
+        ImageDraw(&page, img, Rectangle{0, 0, (float)img.width, (float)img.height},
+                  Rectangle{(float)x, (float)y, img.width * 4.0f, img.height * 4.0f},
+                  std::string(n) == "t_segment.png" ? Color{127, 106, 79, 255} : std::string(n) == "t_border.png" ? Color{68, 56, 49, 255} : WHITE);
+        x += img.width * 4 + 12;
+        UnloadImage(img);
+    }
+    Image box = load("box_tex.png");
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i)
+            ImageDraw(&page, box, Rectangle{0, 0, 64, 64}, Rectangle{(float)x + i * 128, (float)y + j * 128, 128, 128}, WHITE);
+    x += 270;
+    // A gauge as the HUD builds it: pattern fill behind the tab (the game
+    // samples the pattern with repeat wrap; here it is tiled out by hand).
+    Image tab = load("tex_ui_tab.png");
+    Image tiled = GenImageColor(128, 128, BLANK);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) ImageDraw(&tiled, box, Rectangle{0, 0, 64, 64}, Rectangle{64.0f * i, 64.0f * j, 64, 64}, WHITE);
+    for (int i = 0; i < 4; ++i) {
+        int h = 28 * (i + 1) / 4;
+        ImageDraw(&page, tiled, Rectangle{(float)((42 * i) % 64), (float)((18 * i) % 64), 20, 28}, Rectangle{(float)x + i * 92 + 8, (float)y + 112 - h * 4, 72, h * 4.0f}, WHITE);
+        ImageDraw(&page, tab, Rectangle{22.0f * i, 0, 22, 30}, Rectangle{(float)x + i * 92, (float)y, 88, 120}, WHITE);
+    }
+    // The meter as the HUD lays it out (orange lit segments).
+    Image ui = load("tex_ui.png"), tiny = load("tex_tiny_pumpkin.png");
+    int my = y + 140;
+    ImageDrawRectangle(&page, x - 10, my - 10, 700, 100, BLACK);
+    for (int k = 0; k < 10; ++k) {
+        float lx = x + (416 - 36 * k - 92) * 0.6f, rx = x + (544 + 36 * k - 92) * 0.6f;
+        ImageDraw(&page, ui, Rectangle{0, 0, 16, 16}, Rectangle{lx, (float)my, 38.4f, 38.4f}, WHITE);
+        ImageDraw(&page, ui, Rectangle{16, 0, 16, 16}, Rectangle{rx, (float)my, 38.4f, 38.4f}, WHITE);
+        if (k < 6) {
+            ImageDraw(&page, ui, Rectangle{32, 0, 16, 16}, Rectangle{lx, (float)my, 38.4f, 38.4f}, ORANGE);
+            ImageDraw(&page, ui, Rectangle{48, 0, 16, 16}, Rectangle{rx, (float)my, 38.4f, 38.4f}, ORANGE);
+        }
+    }
+    ImageDraw(&page, tiny, Rectangle{0, 0, 32, 24}, Rectangle{x + (464 - 92) * 0.6f, (float)my - 11, 57.6f, 43.2f}, WHITE);
+    ImageDraw(&page, ui, Rectangle{128, 0, 16, 16}, Rectangle{(float)x + 600, (float)my + 10, 48, 48}, WHITE);
+    y += 280;
+    // Fonts.
+    ImageFont bubble = load_font("16x_bubble.png"), square = load_font("3x_square.png"), buck = load_font("7x_buck.png"),
+              cfont = load_font("c_font.png");
+    text(page, bubble, "SUCCESS! THE QUICK BROWN FOX 0123456789", 8, y, 2, 1, ORANGE);
+    y += 40;
+    text(page, bubble, "abcdefghijklm nopqrstuvwxyz !?.,:;()[]{}<>@#$%&*+-=/", 8, y, 2, 1, WHITE);
+    y += 40;
+    text(page, square, "ARROWS/WASD - MOVE                 Z - SELECT                 J/K - JOYSTICK/KEYBOARD", 8, y, 3, 3, ORANGE);
+    y += 24;
+    text(page, square, "Xbox 360 Controller (XInput STANDARD GAMEPAD) 0123456789 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~", 8, y, 3, 3, WHITE);
+    y += 24;
+    text(page, buck, "00 04 05 09 12 37 86 123", 8, y + 2, 4, 1, BLACK);
+    text(page, buck, "00 04 05 09 12 37 86 123", 6, y, 4, 1, YELLOW);
+    text(page, cfont, "  c_font: The quick brown fox jumps over the lazy dog. 0123456789", 500, y, 2, 1, WHITE);
+    ExportImage(page, (out_dir + "/sheets.png").c_str());
+    UnloadImage(page);
+}
+
+void tiles_page() {
+    Image tiles = load("tex_tiles.png");
+    int count = tiles.width / 64;
+    Image page = checker(10 * 134 + 8, ((count + 9) / 10) * 152 + 8);
+    for (int i = 0; i < count; ++i) {
+        int px = 8 + (i % 10) * 134, py = 8 + (i / 10) * 152;
+        ImageDraw(&page, tiles, Rectangle{64.0f * i, 0, 64, 64}, Rectangle{(float)px, (float)py, 128, 128}, WHITE);
+        label(page, std::to_string(i), px, py + 131, Color{255, 220, 120, 255});
+    }
+    ExportImage(page, (out_dir + "/tiles.png").c_str());
+    UnloadImage(page);
+    UnloadImage(tiles);
+}
+
+void screens_page() {
+    // The title screen as the game lays it out.
+    Image page = GenImageColor(1024, 1024, BLACK);
+    Image bg = load("tex_title_bg.png"), logo = load("tex_title.png");
+    ImageDraw(&page, bg, Rectangle{0, 0, (float)bg.width, (float)bg.height}, Rectangle{0, 0, bg.width * 2.0f, bg.height * 2.0f}, WHITE);
+    for (int k = 0; k < 4; ++k) {
+        Image e = load("tex_emoji_" + std::to_string(k + 1) + ".png");
+        float a = (40 + 90 * k) * DEG2RAD, b = (200 + 45 * k) * DEG2RAD;
+        float x = 512 + 337.92f * std::sin(a) - e.width, d = 50 * std::cos(b);
+        ImageDraw(&page, e, Rectangle{0, 0, (float)e.width, (float)e.height},
+                  Rectangle{x, 65 + d, e.width * 2.0f, e.height * 2.0f}, Fade(WHITE, (d + 50) / 100));
+        UnloadImage(e);
+    }
+    ImageDraw(&page, logo, Rectangle{0, 0, (float)logo.width, (float)logo.height},
+              Rectangle{512 - logo.width / 2.0f, 50, (float)logo.width, (float)logo.height}, WHITE);
+    ImageFont bubble = load_font("16x_bubble.png"), square = load_font("3x_square.png");
+    const char *entries[3] = {"PLAY TUTORIAL", "START GAME", "EXIT"};
+    for (int i = 0; i < 3; ++i) {
+        ImageDrawRectangle(&page, 256, 612 + 68 * i, 512, 51, i == 0 ? Fade(ORANGE, 0.9f) : Fade(BLACK, 0.5f));
+        int w = text_width(bubble, entries[i], 2, 1);
+        text(page, bubble, entries[i], 512 - w / 2, 622 + 68 * i, 2, 1, i == 0 ? RED : GRAY);
+    }
+    for (auto [s, y] : {std::pair<const char *, int>{"FEATURING THE SUAVE MEOWS OF BRINDLEWORTH.", 964},
+                        {"THE LEFT OF CENTER HALF-BROTHER OF MOXIETTA", 989}}) {
+        int w = text_width(bubble, s, 1, 1);
+        text(page, bubble, s, 512 - w / 2, y, 1, 1, YELLOW);
+    }
+    const char *controls = "ARROWS/WASD - MOVE                 Z - SELECT                 J/K - JOYSTICK/KEYBOARD";
+    text(page, square, controls, 6, 5, 3, 3, Fade(BLACK, 0.75f));
+    text(page, square, controls, 4, 3, 3, 3, ORANGE);
+    ExportImage(page, (out_dir + "/title.png").c_str());
+    // The summary screen.
+    Image sum = load("tex_summary_bg.png");
+    ImageClearBackground(&page, BLACK);
+    ImageDraw(&page, sum, Rectangle{0, 0, (float)sum.width, (float)sum.height}, Rectangle{0, 0, sum.width * 2.0f, sum.height * 2.0f}, WHITE);
+    int w = text_width(bubble, "SUCCESS!", 6, 6);
+    text(page, bubble, "SUCCESS!", 512 - w / 2, 341, 6, 6, ORANGE);
+    w = text_width(bubble, "[ PRESS 'Z' TO CONTINUE ]", 2, 1);
+    text(page, bubble, "[ PRESS 'Z' TO CONTINUE ]", 512 - w / 2, 959, 2, 1, Fade(WHITE, 0.8f));
+    ExportImage(page, (out_dir + "/summary.png").c_str());
+    UnloadImage(page);
+}
+
+// ---- maps --------------------------------------------------------------------
+
+struct SheetImages {
+    Image tiles, buildings, s16, s32, s64, pumpkin, smile, cross_h, cross_v;
+};
+
+// Draws one entity a quarter of its world size (a 4x sprite 1:1).
+void draw_entity(Image &dst, const SheetImages &im, const Entity &e, float k) {
+    const Image *sheet = nullptr;
+    if (e.kind == KIND_PUMPKIN) sheet = e.frame_h == 64 ? &im.smile : &im.pumpkin;
+    else if (e.frame_h == 192) sheet = &im.buildings;
+    else if (e.frame_w == 64) sheet = &im.s64;
+    else if (e.frame_w == 32) sheet = &im.s32;
+    else if (e.frame_h == 20) sheet = &im.s16;
+    if (!sheet || !e.visible) return;
+    float s = e.scale * k;
+    Rectangle src{(float)(e.frame_col * e.frame_w), (float)(e.frame_row * e.frame_h), (float)e.frame_w, (float)e.frame_h};
+    if (e.flip_x) src.width = -src.width;
+    float cx = e.x * k, cy = (e.y - e.frame_h * e.scale * 0.5f - e.z) * k;
+    Rectangle dst_r{cx - e.frame_w * s / 2, cy - e.frame_h * s / 2, e.frame_w * s, e.frame_h * s};
+    Image cell = ImageFromImage(*sheet, Rectangle{src.x, src.y, (float)e.frame_w, (float)e.frame_h});
+    if (e.flip_x) ImageFlipHorizontal(&cell);
+    Color tint = e.tint;
+    if (e.draw_mode == DRAW_GLOW) tint = Fade(tint, 0.85f);
+    ImageDraw(&dst, cell, Rectangle{0, 0, (float)cell.width, (float)cell.height}, dst_r, tint);
+    UnloadImage(cell);
+}
+
+void map_page(int stage, const SheetImages &im) {
+    // Scale: a 256-pixel block becomes 64 pixels, so tile pictures are 1:1.
+    const float k = 0.25f;
+    reset_stage(stage);
+    int w = game.map_w * 64, h = game.map_h * 64;
+    Image page = GenImageColor(w, h, BLACK);
+    for (int by = 0; by < game.map_h; ++by)
+        for (int bx = 0; bx < game.map_w; ++bx) {
+            int code = game.tile[bx][by];
+            if (code <= 0) continue;
+            int img = tile_kinds[code].image;
+            ImageDraw(&page, im.tiles, Rectangle{64.0f * img, 0, 64, 64}, Rectangle{bx * 64.0f, by * 64.0f, 64, 64}, WHITE);
+            for (int c = 0; c < 4; ++c) {
+                Crossing x = game.crossing[bx][by][c];
+                if (x.corner < 0) continue;
+                float X = bx * 64.0f, Y = by * 64.0f;
+                bool v = x.vertical != 0;
+                Vector2 p = v ? (x.corner == 1 || x.corner == 2 ? Vector2{X + 51, Y + 16} : Vector2{X, Y + 16})
+                              : (x.corner == 3 || x.corner == 2 ? Vector2{X + 16, Y + 51} : Vector2{X + 16, Y});
+                const Image &t = v ? im.cross_v : im.cross_h;
+                ImageDraw(&page, t, Rectangle{0, 0, (float)t.width, (float)t.height}, Rectangle{p.x, p.y, (float)t.width, (float)t.height}, WHITE);
+            }
+        }
+    std::vector<int> order;
+    for (int i = 0; i < ENTITY_COUNT; ++i)
+        if (entities[i].active) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [](int a, int b) { return (int)entities[a].y < (int)entities[b].y; });
+    for (int i : order) draw_entity(page, im, entities[i], k);
+    ExportImage(page, (out_dir + "/map_" + std::to_string(stage) + ".png").c_str());
+    if (stage == 1) {
+        // The patch and its surroundings at full size.
+        int px = (game.patch_x - 1) * 64, py = (game.patch_y - 1) * 64;
+        Image crop = ImageFromImage(page, Rectangle{(float)px, (float)py, 6 * 64, 6 * 64});
+        ImageResizeNN(&crop, crop.width * 3, crop.height * 3);
+        ExportImage(crop, (out_dir + "/patch.png").c_str());
+        UnloadImage(crop);
+    } else {
+        Image crop = ImageFromImage(page, Rectangle{0, 0, 6 * 64, 7 * 64});
+        ImageResizeNN(&crop, crop.width * 3, crop.height * 3);
+        ExportImage(crop, (out_dir + "/town.png").c_str());
+        UnloadImage(crop);
+    }
+    UnloadImage(page);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 3) {
+        std::printf("usage: contact_sheet <assets dir> <output dir>\n");
+        return 2;
+    }
+    SetTraceLogLevel(LOG_WARNING);
+    assets_dir = argv[1];
+    out_dir = argv[2];
+    std::filesystem::create_directories(out_dir);
+    label_font = load_font("3x_square.png");
+    sheets_page();
+    tiles_page();
+    screens_page();
+
+    // The game's loader reads the maps from the catalogue; the textures stay
+    // unloaded (no window): entities are told apart by their frame sizes.
+    map_images[0] = LoadImage((assets_dir + "/gfx/map_0.png").c_str());
+    map_images[1] = LoadImage((assets_dir + "/gfx/map_1.png").c_str());
+    SheetImages im{load("tex_tiles.png"), load("tex_buildings.png"), load("tex_16x.png"), load("tex_32x.png"),
+                   load("tex_64x.png"),   load("tex_pumpkin.png"),   load("tex_smile.png"),
+                   load("tex_cross_h.png"), load("tex_cross_v.png")};
+    seed_rng_with(7);   // a fixed seed: the same house looks on every run
+    reset_world_tables();
+    for (uint32_t slot = 0; slot < ENTITY_COUNT; ++slot) kill_entity(slot);
+    player_slot = spawn_cat(200, 600, 0);
+    map_page(0, im);
+    map_page(1, im);
+    std::printf("contact sheet written to %s\n", out_dir.c_str());
+    return 0;
+}
