@@ -397,7 +397,8 @@ protected:
     }
 
     // Every hand-placed crossing joins two corner zones of its block, and no
-    // rock, tutorial entity or the cat's start is inside a solid block.
+    // rock, tutorial walker or drop, nor the cat's start, is inside a solid
+    // block. Markers are only trigger points and may sit by the pumpkin.
     static void expect_content_fits_the_map() {
         for (int x = 0; x < GRID_SIZE; ++x) {
             for (int y = 0; y < GRID_SIZE; ++y) {
@@ -411,7 +412,10 @@ protected:
         }
         for (int32_t s = 1; s < ENTITY_COUNT; ++s) {
             const Entity &e = entities[s];
-            if (!e.active || e.kind == KIND_BUILDING || e.kind == KIND_PUMPKIN || e.kind == KIND_PROP) continue;
+            if (!e.active || e.kind == KIND_BUILDING || e.kind == KIND_PUMPKIN || e.kind == KIND_PROP ||
+                e.kind == KIND_MARKER) {
+                continue;
+            }
             EXPECT_FALSE(solid_block(block_at(e.x, e.y))) << "slot " << s << " kind " << e.kind << " at " << e.x
                                                           << ", " << e.y;
         }
