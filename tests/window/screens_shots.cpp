@@ -164,13 +164,32 @@ void check_triggered_box() {
     seam = raylib_seam();
     const char *s = "triggered box";
     expect(text_boxes[2].active && text_boxes[2].chars_shown > 0, s, "the patch message opened by the cat");
-    const Image shot = draw_and_save("tutorial_box_one_line");
+    const Image shot = draw_and_save("tutorial_box_triggered");
     expect_at_least(shot, s, "the message in white", Region{80, 110, 860, 180}, is_white, 500);
+    UnloadImage(shot);
+}
+
+// A message short enough for one line sits in the middle of its box.
+void check_one_line_box() {
+    play_tutorial();
+    open_text_box(3, 512, 200, 900, 200, 3, 10);
+    text_boxes[3].text = "FEED THE PUMPKIN";
+    for (int step = 0; step < 15; ++step) step_text_boxes();
+    const Image shot = draw_and_save("tutorial_box_one_line");
+    const char *s = "one-line box";
     const Vector2 span = white_span(shot, Region{80, 110, 860, 180});
     const float centre = 0.5f * (span.x + span.y);
     // Words are set a space advance apart while the centring measures the
     // whole line with its character spacing, so the words sit a little left.
-    expect(centre > 500 && centre < 516, s, "a one-line message is centred (middle at " + std::to_string(centre) + ")");
+    expect(centre > 500 && centre < 516, s, "centred across (middle at " + std::to_string(centre) + ")");
+    int top = -1, bottom = -1;
+    for (int y = 110; y < 290; ++y) {
+        if (count_pixels(shot, Region{static_cast<int>(span.x), y, static_cast<int>(span.y - span.x) + 1, 1}, is_white) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    const float middle = 0.5f * (top + bottom);
+    expect(middle > 188 && middle < 212, s, "centred up and down (middle at " + std::to_string(middle) + ")");
     UnloadImage(shot);
 }
 
@@ -248,6 +267,7 @@ int main(int argc, char **argv) {
     check_title();
     check_text_box();
     check_triggered_box();
+    check_one_line_box();
     check_hud();
     check_banner();
     check_summary();
