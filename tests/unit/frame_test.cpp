@@ -5,6 +5,9 @@
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
 #include "sim/game_record.h"
+#include "sim/entity.h"
+#include "sim/spawners.h"
+#include "support/pool.h"
 #include "support/test_seam.h"
 
 namespace {
@@ -73,9 +76,15 @@ protected:
         debug_overlay = 0;
         fps_key_latch = 0;
         tutorial_triggers = 0;
-        platform.frame_time = 0.0f;   // no simulation steps: only the driver's own work
+        platform.frame_time = 0.0f;   // (almost) no simulation steps: only the driver's own work
+        clear_pool();
+        player_slot = spawn_cat(200, 600, 0);
     }
-    void TearDown() override { drawing_enabled = true; }
+    void TearDown() override {
+        drawing_enabled = true;
+        clear_pool();
+        player_slot = -1;
+    }
 };
 
 TEST_F(FrameDriver, F1TogglesTheDebugOverlayOncePerPress) {

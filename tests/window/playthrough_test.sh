@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Whole-game runs of the scripted player under Xvfb, checked through the
+# summary line that vornash-replay prints at the end of a run.
+#   playthrough_test.sh BUILD_DIR CASE
+set -uo pipefail
+build="$1"
+case_name="$2"
+artifacts="$build/test-artifacts/playthrough"
+mkdir -p "$artifacts"
+cd "$build"
+
+summary=""
+run_replay() {
+    local log="$artifacts/$case_name.log"
+    ./vornash-replay "$@" > "$log" 2>/dev/null
+    status=$?
+    summary="$(grep '^frames=' "$log" | tail -n1)"
+    [ -n "$summary" ] || fail "no summary line (status $status)"
+    echo "$summary"
+}
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+field() {
+    tr ' ' '\n' <<< "$summary" | awk -F= -v k="$1" '$1 == k { print $2 }'
+}
+
+expect() {   # expect FIELD OP VALUE
+    local v
+    v="$(field "$1")"
+    [ -n "$v" ] || fail "summary has no $1"
+    awk -v a="$v" -v b="$3" "BEGIN { exit !(a $2 b) }" || fail "$1 = $v, expected $2 $3"
+}
+
+case "$case_name" in
+    tutorial_then_stage_one)
+        # PLAY TUTORIAL, win it, continue past the summary: STAGE 01 is shown.
+        run_replay --bot tutorial --seed 11 --frame-time 0.05 --frames 40000 \
+            --shot 40000:"$artifacts/stage_one_after_tutorial.png"
+        expect screen_state == 2
+        expect stage == 1
+        [ "$status" -eq 0 ] || fail "exit status $status"
+        ;;
+    start_game)
+        run_replay --bot start --seed 12 --frames 240 --shot 240:"$artifacts/start_game.png"
+        expect screen_state == 2
+        expect stage == 1
+        expect cat == 1
+        ;;
+    exit)
+        run_replay --bot exit --seed 13 --frames 2000
+        [ "$status" -eq 0 ] || fail "exit status $status"
+        expect screen_state == 0
+        expect frames '<' 2000
+        ;;
+    replay_is_deterministic)
+        # A recorded run replayed twice gives the same summary and pictures.
+        run_replay --bot tutorial --seed 14 --frames 900 --record "$artifacts/recorded.replay"
+        first="$summary"
+        run_replay "$artifacts/recorded.replay" --shot 600:"$artifacts/replay_a.png" --shot 900:"$artifacts/replay_b.png"
+        second="$summary"
+        run_replay "$artifacts/recorded.replay" --shot 600:"$artifacts/replay_a2.png" --shot 900:"$artifacts/replay_b2.png"
+        third="$summary"
+        [ "$first" = "$second" ] || fail "recording and replay differ: $first / $second"
+        [ "$second" = "$third" ] || fail "two replays differ: $second / $third"
+        cmp -s "$artifacts/replay_a.png" "$artifacts/replay_a2.png" || fail "frame 600 differs between replays"
+        cmp -s "$artifacts/replay_b.png" "$artifacts/replay_b2.png" || fail "frame 900 differs between replays"
+        ;;
+    main_stage_twenty_minutes)
+        # 20 minutes of game time at 6 steps a frame.
+        run_replay --bot start --seed 15 --frame-time 0.1 --frames 12000 --shot 12000:"$artifacts/main_stage_late.png"
+        expect screen_state == 2
+        expect person '>' 0
+        expect outside_map == 0
+        ;;
+    *)
+        fail "unknown case $case_name"
+        ;;
+esac
+echo "PASS: $case_name"
