@@ -67,6 +67,8 @@ void take_shots() {
     if (shot == shots.end()) return;
     Image picture = LoadImageFromTexture(render_target.texture);
     ImageFlipVertical(&picture);
+    // The window shows the picture's colours only; its alpha is not part of it.
+    ImageFormat(&picture, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
     if (!ExportImage(picture, shot->second.c_str())) fprintf(stderr, "could not write %s\n", shot->second.c_str());
     UnloadImage(picture);
 }
