@@ -5,9 +5,9 @@
 //
 // FIRST is the stage's first frame (still under the fade-in), SETTLED a frame
 // after the fade with the cat at its start (200, 600), MOVED the same view
-// after the cat walked 180 pixels to the right. At zoom 1 the camera is
+// after the cat walked 150 pixels to the left. At zoom 1 the camera is
 // clamped to x = 512, so the map's left edge is the picture's left edge and
-// the cat's ground point is at (200, 512), then at (380, 512).
+// the cat's ground point is at (200, 512), then at (50, 512).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -119,7 +119,7 @@ int check_stage(const char *first_path, const char *settled_path, const char *mo
     check(mean_brightness(first, WHOLE) < mean_brightness(settled, WHOLE) * 0.5,
           "the first frame is still dark from the fade-in");
     check(changed_share(settled, moved, above(200, 512)) > 0.05, "the cat stood at its start and walked away");
-    check(changed_share(settled, moved, above(380, 512)) > 0.05, "the cat arrived 180 pixels to the right");
+    check(changed_share(settled, moved, above(50, 512)) > 0.05, "the cat arrived 150 pixels to the left");
     return failures;
 }
 

@@ -20,7 +20,7 @@ fail() {
 
 # Menu entry, then Z pressed and released: the confirm is taken after frame
 # 14, the title stays 41 frames more and the stage's first frame is 56. The
-# cat stands still until frame 100, then walks right for 30 steps.
+# cat stands still until frame 100, then walks left for 25 steps.
 write_replay() {
     local entry_keys="$1"
     {
@@ -31,8 +31,8 @@ write_replay() {
         echo "3 0.0166667"
         echo "3 0.0166667 Z"
         echo "86 0.0166667"
-        echo "30 0.0166667 RIGHT"
-        echo "10 0.0166667"
+        echo "25 0.0166667 LEFT"
+        echo "15 0.0166667"
     } > "$2"
 }
 
