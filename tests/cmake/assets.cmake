@@ -1,0 +1,17 @@
+# The committed assets: the generator still makes exactly them, and every
+# file loads through raylib in a window.
+add_executable(assets_compare ${CMAKE_SOURCE_DIR}/tests/assets/assets_compare.cpp)
+target_link_libraries(assets_compare PRIVATE vornash_core)
+add_executable(assets_load_check ${CMAKE_SOURCE_DIR}/tests/assets/assets_load_check.cpp)
+target_link_libraries(assets_load_check PRIVATE vornash_core)
+
+set(ASSETS_REGEN_DIR ${CMAKE_BINARY_DIR}/assets-regenerated)
+add_test(NAME assets.generate
+         COMMAND bash -c "rm -rf \"$1\" && exec \"$0\" \"$1\"" $<TARGET_FILE:asset_gen> ${ASSETS_REGEN_DIR})
+set_tests_properties(assets.generate PROPERTIES FIXTURES_SETUP assets_regenerated LABELS assets)
+add_test(NAME assets.reproduce
+         COMMAND $<TARGET_FILE:assets_compare> ${CMAKE_SOURCE_DIR}/assets ${ASSETS_REGEN_DIR})
+set_tests_properties(assets.reproduce PROPERTIES FIXTURES_REQUIRED assets_regenerated LABELS assets)
+
+add_window_test(NAME assets.load
+                COMMAND $<TARGET_FILE:assets_load_check> ${CMAKE_SOURCE_DIR}/assets)

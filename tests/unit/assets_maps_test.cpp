@@ -1,0 +1,258 @@
+// The shipped stage maps, loaded through the game's own stage loader, must fit
+// the content the game places by hand: crossings on the right corners of real
+// junctions, rocks and tutorial entities on open ground, every door on a road
+// that runs west-east, and a way along the roads to the patch gate.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "draw/tentacles.h"
+#include "shell/assets.h"
+#include "shell/screen_flow.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+#include "sim/rng.h"
+#include "support/pool.h"
+#include "support/test_seam.h"
+#include "world/grid.h"
+#include "world/navigation.h"
+#include "world/stage.h"
+
+namespace {
+
+std::string shipped_map(int stage) {
+    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    return (root / "assets" / "gfx" / ("map_" + std::to_string(stage) + ".png")).string();
+}
+
+enum Arm { N = 1, S = 2, W = 4, E = 8 };
+
+// Which sides of the block each road piece runs out of.
+int arms(int code) {
+    switch (code) {
+    case TILE_CROSS: return N | S | W | E;
+    case TILE_ROAD_H: case TILE_PATCH_GATE_L: case TILE_PATCH_GATE_R: return W | E;
+    case TILE_ROAD_V: return N | S;
+    case TILE_T_NO_N: return W | E | S;
+    case TILE_T_NO_S: return N | W | E;
+    case TILE_BEND_NE: return N | E;
+    case TILE_BEND_NW: return N | W;
+    case TILE_BEND_SE: return E | S;
+    case TILE_BEND_SW: return W | S;
+    case TILE_T_NO_E: return N | W | S;
+    case TILE_T_NO_W: return N | E | S;
+    default: return 0;
+    }
+}
+
+// The patch's solid parts, world pixels from its top-left corner.
+const Rectangle patch_walls[10] = {
+    {16, 32, 988, 92},   {16, 132, 140, 56}, {16, 196, 84, 808},  {96, 920, 316, 84},  {920, 132, 84, 780},
+    {612, 920, 392, 84}, {192, 252, 640, 68}, {192, 376, 640, 320}, {192, 748, 216, 64}, {620, 748, 212, 64},
+};
+
+const Vector2 corner_xy[4] = {{0, 0}, {48, 0}, {48, 48}, {0, 48}};
+
+class ShippedMap : public ::testing::TestWithParam<int> {
+protected:
+    ScopedTestSeam test_seam;
+    Image saved[MAP_IMAGE_COUNT];
+
+    void SetUp() override {
+        for (int i = 0; i < MAP_IMAGE_COUNT; ++i) {
+            saved[i] = map_images[i];
+            map_images[i] = Image{};
+        }
+        seed_rng_with(11);
+        new_game_reset();
+        game.pumpkin_slot = -1;
+        game.smile_slot = -1;
+        map_images[stage()] = LoadImage(shipped_map(stage()).c_str());
+        ASSERT_GT(map_images[stage()].width, 0) << "cannot read " << shipped_map(stage());
+        reset_stage(stage());
+    }
+    void TearDown() override {
+        free_tentacles();
+        for (int i = 0; i < MAP_IMAGE_COUNT; ++i) {
+            UnloadImage(map_images[i]);
+            map_images[i] = saved[i];
+        }
+        clear_pool();
+        player_slot = -1;
+        game.pumpkin_slot = -1;
+        game.smile_slot = -1;
+        fade_step = 0.0f;
+        fade_alpha = 0.0f;
+    }
+
+    int stage() const { return GetParam(); }
+
+    static std::vector<Rectangle> solid_boxes() {
+        std::vector<Rectangle> boxes;
+        for (int row = 0; row < game.map_h; ++row)
+            for (int col = 0; col < game.map_w; ++col)
+                if (game.building[col][row] != 0)
+                    boxes.push_back({col * 256.0f, (row - 1) * 256.0f, 512.0f, 512.0f});
+        for (const Rectangle &w : patch_walls)
+            boxes.push_back({game.patch_x * 256.0f + w.x, game.patch_y * 256.0f + w.y, w.width, w.height});
+        return boxes;
+    }
+
+    static int tile_at(float x, float y) {
+        int bx = (int)(x / 256), by = (int)(y / 256);
+        if (x < 0 || y < 0 || bx >= game.map_w || by >= game.map_h) return -1;
+        return game.tile[bx][by];
+    }
+
+    // Where the cat (a 32 x 12 box) could stand: inside the map, off parks
+    // (whose trees are placed at random) and clear of every solid box.
+    static std::string blocked(Rectangle box) {
+        Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
+        int code = tile_at(centre.x, centre.y);
+        if (code < 0) return "outside the map";
+        if (code == TILE_PARK) return "on a park block";
+        for (const Rectangle &s : solid_boxes())
+            if (CheckCollisionRecs(box, s)) return "inside a building or the patch fence";
+        return "";
+    }
+    static std::string cat_blocked_at(float x, float y) { return blocked({x - 16, y - 6, 32, 12}); }
+};
+
+TEST_P(ShippedMap, CrossingsLinkTwoCornersOfARealJunction) {
+    int seen = 0;
+    for (int bx = 0; bx < game.map_w; ++bx)
+        for (int by = 0; by < game.map_h; ++by)
+            for (int k = 0; k < 4; ++k) {
+                Crossing c = game.crossing[bx][by][k];
+                if (c.corner == -1) continue;
+                ++seen;
+                int code = game.tile[bx][by];
+                SCOPED_TRACE("stage " + std::to_string(stage()) + " block (" + std::to_string(bx) + ", " +
+                             std::to_string(by) + ") code " + std::to_string(code));
+                // The zebra is painted over the arm of road it crosses.
+                int arm = c.vertical ? (c.corner == 0 || c.corner == 3 ? W : E) : (c.corner == 0 || c.corner == 1 ? N : S);
+                EXPECT_TRUE(arms(code) & arm) << "the crossing is painted where no road runs";
+                // (9, 6) of the main stage can only be a straight road: its west
+                // neighbour carries the T-junction at (7, 6) and its east one the
+                // T-junction at (12, 6). Its crossing is painted, not walked.
+                if (stage() == 1 && bx == 9 && by == 6) {
+                    EXPECT_EQ(code, TILE_ROAD_H);
+                    continue;
+                }
+                const TileZone &z = tile_kinds[code].zones[k];
+                ASSERT_NE(z.w, 0) << "no zone " << k << " for crossing entry " << k;
+                EXPECT_EQ(z.x, corner_xy[c.corner].x);
+                EXPECT_EQ(z.y, corner_xy[c.corner].y);
+                static const int far_v[4] = {3, 2, 1, 0}, far_h[4] = {1, 0, 3, 2};
+                build_block_zones(bx, by, code);
+                EXPECT_NE(find_corner_zone(c.vertical ? far_v[c.corner] : far_h[c.corner]), -1)
+                    << "no zone at the far side of the crossing";
+            }
+    EXPECT_EQ(seen, stage() == 0 ? 3 : 15);
+}
+
+TEST_P(ShippedMap, RocksStandOnOpenRoadsideGround) {
+    int rocks = 0;
+    for (int i = 0; i < ENTITY_COUNT; ++i) {
+        const Entity &e = entities[i];
+        if (!e.active || e.kind != KIND_ROCK) continue;
+        ++rocks;
+        SCOPED_TRACE("rock at " + std::to_string((int)e.x) + ", " + std::to_string((int)e.y));
+        EXPECT_NE(arms(tile_at(e.x, e.y)), 0) << "not on a road block";
+        EXPECT_EQ(blocked({e.x - 35, e.y - 30, 90, 38}), "");
+    }
+    EXPECT_EQ(rocks, stage() == 0 ? 1 : 2);
+}
+
+TEST_P(ShippedMap, TheCatStartsOnOpenGround) {
+    int code = tile_at(200, 600);
+    EXPECT_TRUE(code == TILE_NONE || arms(code) != 0) << "code " << code;
+    EXPECT_EQ(cat_blocked_at(200, 600), "");
+}
+
+TEST_P(ShippedMap, EveryDoorOpensOntoAWestEastRoad) {
+    int buildings = 0, shacks = 0;
+    for (int bx = 0; bx < game.map_w; ++bx)
+        for (int by = 0; by < game.map_h; ++by) {
+            if (game.building[bx][by] == 0) continue;
+            ++buildings;
+            shacks += game.building[bx][by] == 1;
+            // Walkers appear 10 pixels into the block below the anchor and
+            // walk off left or right along its top sidewalk.
+            int code = tile_at(bx * 256 + 128.0f, (by + 1) * 256 + 10.0f);
+            EXPECT_EQ(arms(code) & (W | E), W | E) << "door of the building at (" << bx << ", " << by << ")";
+        }
+    EXPECT_EQ(shacks, 1);
+    EXPECT_GE(buildings - shacks, stage() == 0 ? 2 : 6) << "too few houses to feed the pumpkin";
+}
+
+TEST_P(ShippedMap, ThePatchGateCanBeReachedFromEveryDoor) {
+    int gx = game.patch_x + 1, gy = game.patch_y + 4;
+    ASSERT_EQ(game.tile[gx][gy], TILE_PATCH_GATE_L);
+    ASSERT_EQ(game.tile[gx + 1][gy], TILE_PATCH_GATE_R);
+    // Flood the road network from the gate along matching arms.
+    std::vector<std::vector<bool>> seen(game.map_w, std::vector<bool>(game.map_h, false));
+    std::queue<std::pair<int, int>> todo;
+    todo.push({gx, gy});
+    seen[gx][gy] = true;
+    const int dx[4] = {0, 0, -1, 1}, dy[4] = {-1, 1, 0, 0}, out[4] = {N, S, W, E}, in[4] = {S, N, E, W};
+    while (!todo.empty()) {
+        auto [x, y] = todo.front();
+        todo.pop();
+        for (int d = 0; d < 4; ++d) {
+            int nx = x + dx[d], ny = y + dy[d];
+            if (!(arms(game.tile[x][y]) & out[d]) || nx < 0 || ny < 0 || nx >= game.map_w || ny >= game.map_h) continue;
+            if (seen[nx][ny] || !(arms(game.tile[nx][ny]) & in[d])) continue;
+            seen[nx][ny] = true;
+            todo.push({nx, ny});
+        }
+    }
+    for (int bx = 0; bx < game.map_w; ++bx)
+        for (int by = 0; by + 1 < game.map_h; ++by)
+            if (game.building[bx][by] != 0)
+                EXPECT_TRUE(seen[bx][by + 1]) << "no road from the door of the building at (" << bx << ", " << by << ")";
+}
+
+TEST_P(ShippedMap, EveryRoadPixelIsAPieceOfRoad) {
+    // Dead ends and 2 x 2 squares of road pixels decode to nothing and would
+    // show as holes in the street.
+    for (int x = 0; x < game.map_w; ++x)
+        for (int y = 0; y < game.map_h; ++y) {
+            Color p = GetImageColor(map_images[stage()], x, y);
+            if (p.r == 255 && p.g == 255 && p.b == 255)
+                EXPECT_NE(game.tile[x][y], TILE_NONE) << "road pixel (" << x << ", " << y << ")";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ShippedMap, ::testing::Values(0, 1),
+                         [](const auto &info) { return info.param == 0 ? std::string("Tutorial") : std::string("Main"); });
+
+// The tutorial's hand-placed entities and its pumpkin.
+class AssetsTutorialMap : public ShippedMap {};
+
+TEST_P(AssetsTutorialMap, HandPlacedEntitiesStandWhereTheCatCanReachThem) {
+    int placed = 0;
+    for (int i = 0; i < ENTITY_COUNT; ++i) {
+        const Entity &e = entities[i];
+        if (!e.active) continue;
+        if (e.kind != KIND_MARKER && e.kind != KIND_DROP && e.kind != KIND_COP && e.kind != KIND_THUG) continue;
+        ++placed;
+        EXPECT_EQ(cat_blocked_at(e.x, e.y), "") << "kind " << e.kind << " at " << e.x << ", " << e.y;
+    }
+    EXPECT_EQ(placed, 9);
+}
+
+TEST_P(AssetsTutorialMap, ThePumpkinSitsAboveTheTutorialMarkers) {
+    ASSERT_NE(game.pumpkin_slot, -1);
+    EXPECT_EQ(game.patch_x, 4);
+    EXPECT_EQ(game.patch_y, 2);
+    EXPECT_FLOAT_EQ(entities[game.pumpkin_slot].x, 1536.0f);
+    EXPECT_FLOAT_EQ(entities[game.pumpkin_slot].y, 1280.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, AssetsTutorialMap, ::testing::Values(0));
+
+}  // namespace
