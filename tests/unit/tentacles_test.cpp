@@ -85,6 +85,10 @@ TEST_F(Tentacles, GrowsAlongItsHeadingAndCurlsClockwise) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.heading);
         t.heading = c.heading;
+        // Fixed phases: the constructor's random ones would make the snaking,
+        // and so the sideways bound, depend on what ran before.
+        t.phase_a = 0.0f;
+        t.phase_b = 0.0f;
         build_tentacle(&t);
         const TentacleCircle &mid = t.circles[40];
         const float along = (mid.x - t.root_x) * c.dx + (mid.y - t.root_y) * c.dy;
