@@ -39,6 +39,7 @@ protected:
         clear_pool();
         player_slot = -1;
         screen_state = SCREEN_TITLE;
+        joystick_mode = 0;
         camera.zoom = 1.0f;
     }
 
