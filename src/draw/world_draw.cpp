@@ -16,6 +16,7 @@
 #include "sim/game_record.h"
 #include "world/grid.h"
 #include "world/navigation.h"
+#include "rlgl.h"
 
 Camera2D camera = {{512, 512}, {512, 512}, 0.0f, 1.0f};
 int32_t screen_shake = 0;
@@ -196,6 +197,12 @@ void draw_world() {
 
     const Texture2D &target = render_target.texture;
     const Rectangle source = {0, 0, static_cast<float>(target.width), -static_cast<float>(target.height)};
+    // Translucent layers leave the picture's alpha below 1; the window gets
+    // the picture's colours as they are, not blended over its last frame.
+    rlDrawRenderBatchActive();
+    rlDisableColorBlend();
     DrawTexturePro(target, source, Rectangle{0, 0, 1024, 1024}, Vector2{0, 0}, 0.0f, WHITE);
+    rlDrawRenderBatchActive();
+    rlEnableColorBlend();
     EndDrawing();
 }
