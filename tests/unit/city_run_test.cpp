@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -122,11 +123,17 @@ protected:
             EXPECT_TRUE(states_seen.count(state)) << "state " << state << " never reached";
         }
     }
+
+    // The diagnostics a run prints are shown only when it fails, along with
+    // the failure messages caught with them.
+    void run_quietly(Image map, uint64_t seed) {
+        const std::string printed = capture_stdout([&] { run_ten_minutes(map, seed); });
+        if (HasFailure()) std::fputs(printed.c_str(), stderr);
+    }
 };
 
 TEST_F(CityRun, GeneratedCityKeepsThePoolSoundForTenMinutes) {
-    // The diagnostics the run prints are not part of the check.
-    capture_stdout([&] { run_ten_minutes(generated_city(), 20261221); });
+    run_quietly(generated_city(), 20261221);
 }
 
 TEST_F(CityRun, MainStageKeepsThePoolSoundForTenMinutes) {
@@ -135,7 +142,7 @@ TEST_F(CityRun, MainStageKeepsThePoolSoundForTenMinutes) {
         UnloadImage(map);
         GTEST_SKIP() << "no main stage map at " << main_map_path();
     }
-    capture_stdout([&] { run_ten_minutes(map, 7); });
+    run_quietly(map, 7);
 }
 
 }  // namespace
