@@ -1,7 +1,6 @@
 #include <cmath>
 #include <vector>
 
-#include "shell/sound.h"
 #include "sim/drops.h"
 #include "sim/update.h"
 #include "support/city_fixture.h"

@@ -1,6 +1,5 @@
 #include <climits>
 #include <set>
-#include <string>
 #include <vector>
 
 #include "support/city_fixture.h"

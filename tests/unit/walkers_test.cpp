@@ -1,4 +1,3 @@
-#include "shell/sound.h"
 #include "sim/drops.h"
 #include "sim/update.h"
 #include "sim/walkers.h"
