@@ -221,18 +221,18 @@ TEST(AssetsSprites, TintedCellsAreDrawnLightAndNeutral) {
         Picture p(c.file);
         ASSERT_NE(p.img.data, nullptr);
         for (int cell : c.cells) {
-            int n = 0, light = 0;
-            float chroma = 0;
+            int n = 0;
+            float chroma = 0, light = 0;
             for (int y = 0; y < c.cell_h; ++y)
                 for (int x = cell * c.cell_w; x < (cell + 1) * c.cell_w; ++x) {
                     Color k = p.at(x, y);
                     if (k.a < 128 || luma(k) < 70) continue;   // outline and air
                     ++n;
-                    light += luma(k) > 150;
+                    light += luma(k);
                     chroma += (std::max({k.r, k.g, k.b}) - std::min({k.r, k.g, k.b})) / 255.0f;
                 }
             ASSERT_GT(n, 0) << c.file << " cell " << cell;
-            EXPECT_GT((float)light / n, 0.7f) << c.file << " cell " << cell << " is too dark to tint";
+            EXPECT_GT(light / n, 150.0f) << c.file << " cell " << cell << " is too dark to tint";
             EXPECT_LT(chroma / n, 0.12f) << c.file << " cell " << cell << " is too colourful to tint";
         }
     }

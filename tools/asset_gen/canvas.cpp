@@ -123,6 +123,14 @@ void Canvas::ellipse(float cx, float cy, float rx, float ry, Color c) {
         }
 }
 
+void Canvas::ellipse_blend(float cx, float cy, float rx, float ry, Color c) {
+    Canvas shape(w, h);
+    shape.ellipse(cx, cy, rx, ry, c);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (shape.get(x, y).a) blend(x, y, c);
+}
+
 void Canvas::ring(float cx, float cy, float r0, float r1, Color c) {
     int x0 = (int)std::floor(cx - r1), x1 = (int)std::ceil(cx + r1);
     int y0 = (int)std::floor(cy - r1), y1 = (int)std::ceil(cy + r1);

@@ -69,6 +69,8 @@ public:
     // Filled ellipse centred on (cx, cy) in pixel-centre coordinates.
     void ellipse(float cx, float cy, float rx, float ry, Color c);
     void disc(float cx, float cy, float r, Color c) { ellipse(cx, cy, r, r, c); }
+    // The same, laid over what is there (for shadows and glows).
+    void ellipse_blend(float cx, float cy, float rx, float ry, Color c);
     void ring(float cx, float cy, float r0, float r1, Color c);
     // A filled polygon (even-odd rule), vertex coordinates in pixels.
     void polygon(const std::vector<Vector2> &pts, Color c);
@@ -76,8 +78,6 @@ public:
     // Adds a one-pixel outline of colour c around every opaque pixel
     // (4-neighbourhood, or 8 when diagonal is set).
     void outline(Color c, bool diagonal = false);
-    // Darkens opaque pixels whose lower neighbour is transparent or of a
-    // different mask: a cheap rim shadow for blob shapes.
     void blit(const Canvas &src, int dx, int dy, bool flip_x = false);
     void blit_blend(const Canvas &src, int dx, int dy, bool flip_x = false);
     Canvas sub(int x, int y, int sw, int sh) const;

@@ -233,6 +233,15 @@ Canvas bubble_glyph(int code) {
             if (b.at(x + 1, y + 1) && !b.at(x + 1, y) && !b.at(x, y + 1)) body.rect(px + 2, py + 1, 2, 2, white);
             if (b.at(x - 1, y + 1) && !b.at(x - 1, y) && !b.at(x, y + 1)) body.rect(px - 1, py + 1, 2, 2, white);
         }
+    // Round every outer corner so the strokes end in soft blobs.
+    Canvas round = body;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < gw; ++x) {
+            if (!body.get(x, y).a) continue;
+            bool l = body.get(x - 1, y).a, r = body.get(x + 1, y).a, u = body.get(x, y - 1).a, d = body.get(x, y + 1).a;
+            if ((!l && !u) || (!r && !u) || (!l && !d) || (!r && !d)) round.set(x, y, art::CLEAR);
+        }
+    body = round;
     // Shade the underside of every stroke and put a glint on the top.
     Canvas shaded = body;
     for (int y = 0; y < 16; ++y)

@@ -37,22 +37,34 @@ void pumpkin_body(Canvas &c, float cx, float cy, float rx, float ry, int ribs) {
         }
 }
 
-// A carved hole: dark inside, lit orange by the candle near its lower edge.
-void carve(Canvas &c, const std::vector<Vector2> &shape, float glow_y, float depth) {
+// A carved hole: the candle inside lights it from below, so it glows
+// yellow at its heart and darkens to a deep red-brown under its upper cut;
+// the far wall of flesh shows as a thin lit band along the lower edge.
+void carve(Canvas &c, const std::vector<Vector2> &shape, float glow_x, float glow_y, float radius) {
     Canvas hole(c.w, c.h);
     hole.polygon(shape, rgb(255, 255, 255));
+    const std::vector<Color> inside = {rgb(40, 12, 6), rgb(92, 30, 8), rgb(170, 70, 12), rgb(236, 140, 30),
+                                       rgb(255, 204, 72), rgb(255, 240, 160)};
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
             if (!hole.get(x, y).a) continue;
-            float t = std::clamp((y - glow_y) / depth, 0.0f, 1.0f);
-            bool rim = !hole.get(x, y - 1).a;
-            Color col = rim ? pal::pumpkin[0] : ramp(pal::glow, 0.05f + t * 0.95f, x, y);
+            float dx = x + 0.5f - glow_x, dy = (y + 0.5f - glow_y) * 1.3f;
+            float t = 1.0f - std::sqrt(dx * dx + dy * dy) / radius;
+            // Under the upper cut the inside is in shadow.
+            int depth = 0;
+            while (depth < 4 && hole.get(x, y - depth - 1).a) ++depth;
+            if (depth < 2) t = std::min(t, 0.12f + depth * 0.12f);
+            Color col = ramp(inside, t, x, y);
+            if (!hole.get(x, y + 1).a) col = pal::pumpkin[4];   // the lit far wall
             c.set(x, y, col);
         }
-    // The cut edge catches light on its lower side.
-    for (int y = 1; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x)
-            if (!hole.get(x, y).a && hole.get(x, y - 1).a && c.get(x, y).a) c.set(x, y, pal::pumpkin[5]);
+    // A dark cut line round the hole.
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            if (hole.get(x, y).a || !c.get(x, y).a) continue;
+            if (hole.get(x, y + 1).a || hole.get(x - 1, y).a || hole.get(x + 1, y).a) c.set(x, y, pal::pumpkin[0]);
+            else if (hole.get(x, y - 1).a) c.set(x, y, pal::pumpkin[5]);
+        }
 }
 
 Canvas big_pumpkin() {
@@ -69,11 +81,6 @@ Canvas big_pumpkin() {
         }
     }
     c.ellipse(70.0f, 30.0f, 5.0f, 3.0f, stem[3]);
-    for (int k = 0; k < 30; ++k) {   // curl
-        float a = k * 0.35f, rr = 9.0f - k * 0.22f;
-        c.set((int)(82 + std::cos(a) * rr), (int)(38 + std::sin(a) * rr * 0.8f), stem[1]);
-        c.set((int)(82 + std::cos(a) * rr) + 1, (int)(38 + std::sin(a) * rr * 0.8f), stem[2]);
-    }
     for (int y = 36; y < 56; ++y)   // leaf on the left
         for (int x = 30; x < 58; ++x) {
             float dx = (x - 44.0f) / 13.0f, dy = (y - 46.0f + (x - 44) * 0.3f) / 6.0f;
@@ -84,9 +91,9 @@ Canvas big_pumpkin() {
             c.set(x, y, ramp(pal::foliage, t, x, y));
         }
     // Eyes and nose (the grin is a separate picture).
-    carve(c, {{30, 64}, {53, 70}, {47, 82}, {33, 80}}, 66.0f, 16.0f);
-    carve(c, {{98, 64}, {75, 70}, {81, 82}, {95, 80}}, 66.0f, 16.0f);
-    carve(c, {{64, 80}, {70, 91}, {58, 91}}, 82.0f, 9.0f);
+    carve(c, {{28, 82}, {46, 60}, {56, 78}}, 44.0f, 76.0f, 14.0f);
+    carve(c, {{100, 82}, {82, 60}, {72, 78}}, 84.0f, 76.0f, 14.0f);
+    carve(c, {{64, 80}, {70, 90}, {58, 90}}, 64.0f, 88.0f, 7.0f);
     c.outline(pal::ink);
     // Soft contact shadow on the bed.
     Canvas out(128, 128);
@@ -102,20 +109,29 @@ Canvas smile() {
     std::vector<Vector2> mouth = {{26, 26}, {36, 30}, {44, 27}, {50, 33}, {58, 29}, {64, 34}, {70, 29},
                                   {78, 33}, {84, 27}, {92, 30}, {102, 26}, {98, 38}, {88, 46}, {82, 42},
                                   {76, 48}, {64, 51}, {52, 48}, {46, 42}, {40, 46}, {30, 38}};
-    // Lip of orange flesh round the cut, so the grin reads even when it
-    // shakes off its spot.
-    Canvas lip(128, 64);
-    lip.polygon(mouth, pal::pumpkin[3]);
-    lip.outline(pal::pumpkin[2], true);
-    lip.outline(pal::pumpkin[1]);
-    c.blit(lip, 0, 0);
-    carve(c, mouth, 30.0f, 20.0f);
+    // The grin is cut into a patch of pumpkin skin the shape of the mouth
+    // and a little wider, so it still reads when it shakes off its spot.
+    Canvas skin(128, 64);
+    skin.polygon(mouth, pal::pumpkin[3]);
+    for (int k = 0; k < 2; ++k) skin.outline(pal::pumpkin[3], true);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x)
+            if (skin.get(x, y).a) skin.set(x, y, ramp(pal::pumpkin, 0.62f - (y - 36) * 0.012f, x, y));
+    c.blit(skin, 0, 0);
+    carve(c, mouth, 64.0f, 44.0f, 40.0f);
     // Two teeth left standing.
     c.rect(55, 45, 5, 4, pal::pumpkin[3]);
     c.hline(55, 59, 44, pal::pumpkin[4]);
     c.rect(70, 28, 5, 4, pal::pumpkin[3]);
     c.hline(70, 74, 31, pal::pumpkin[1]);
-    c.outline(pal::ink);
+    // Blend the skin patch into the pumpkin: its outer ring fades away.
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x) {
+            Color p = c.get(x, y);
+            if (!p.a) continue;
+            bool edge = !c.get(x - 1, y).a || !c.get(x + 1, y).a || !c.get(x, y - 1).a || !c.get(x, y + 1).a;
+            if (edge) c.set(x, y, Color{p.r, p.g, p.b, 110});
+        }
     return c;
 }
 
@@ -125,9 +141,9 @@ Canvas tiny_pumpkin() {
     c.rect(15, 2, 3, 4, rgb(70, 78, 30));
     c.set(18, 2, rgb(104, 110, 44));
     c.set(19, 3, rgb(70, 78, 30));
-    carve(c, {{7, 11}, {13, 12}, {11, 15}}, 11.0f, 4.0f);
-    carve(c, {{25, 11}, {19, 12}, {21, 15}}, 11.0f, 4.0f);
-    carve(c, {{8, 17}, {12, 18}, {16, 17}, {20, 18}, {24, 17}, {21, 21}, {16, 22}, {11, 21}}, 17.0f, 4.0f);
+    carve(c, {{7, 14}, {10, 9}, {13, 14}}, 10.0f, 13.0f, 4.0f);
+    carve(c, {{25, 14}, {22, 9}, {19, 14}}, 22.0f, 13.0f, 4.0f);
+    carve(c, {{8, 16}, {12, 17}, {16, 16}, {20, 17}, {24, 16}, {21, 20}, {16, 21}, {11, 20}}, 16.0f, 19.0f, 8.0f);
     c.outline(pal::ink);
     return c;
 }
@@ -153,6 +169,13 @@ Canvas disc(int size, bool shaded, float hole) {
 }
 
 }  // namespace
+
+// The pumpkin with its grin in place, as the game shows it.
+art::Canvas pumpkin_with_grin() {
+    Canvas c = big_pumpkin();
+    c.blit_blend(smile(), 0, 64);
+    return c;
+}
 
 bool make_pumpkin(const std::string &assets) {
     bool ok = save(big_pumpkin(), assets + "/gfx/tex_pumpkin.png");

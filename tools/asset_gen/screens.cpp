@@ -8,6 +8,10 @@
 #include "palette.h"
 
 namespace gen {
+art::Canvas pumpkin_with_grin();
+}
+
+namespace gen {
 namespace {
 
 using art::Canvas;
@@ -20,7 +24,7 @@ using art::Rng;
 // The word in our own blocky lettering, 6 x 8 cells per letter.
 const char *const logo_letters[7][8] = {
     {"##..##", "##..##", "##..##", "##..##", "##..##", ".####.", ".####.", "..##.."},   // V
-    {".####.", "######", "##..##", "##..##", "##..##", "##..##", "######", ".####."},   // O (a pumpkin)
+    {".####.", "######", "######", "######", "######", "######", "######", ".####."},   // O (a pumpkin)
     {"#####.", "######", "##..##", "#####.", "####..", "##.##.", "##..##", "##..##"},   // R
     {"##..##", "###.##", "######", "######", "##.###", "##..##", "##..##", "##..##"},   // N
     {".####.", "######", "##..##", "##..##", "######", "######", "##..##", "##..##"},   // A
@@ -59,19 +63,29 @@ Canvas logo() {
             else if (!rounded.get(x, y + 1).a) c = pal::pumpkin[1];
             letters.set(x, y, c);
         }
-    // The O is a jack-o'-lantern: eyes and a grin glowing inside.
+    // The O is a jack-o'-lantern: ribs, a stem and a glowing face.
     int ox = 8 + 1 * (lw + gap);
     Canvas &L = letters;
-    for (int x : {ox + 8, ox + 14}) {
-        L.rect(x, top + 10, 3, 3, pal::glow[3]);
-        L.set(x + 1, top + 10, pal::glow[4]);
+    for (int y = top + 2; y < top + 30; ++y)
+        for (int x : {ox + 7, ox + 16})
+            if (L.get(x, y).a) L.set(x, y, pal::pumpkin[2]);
+    auto glow_tri = [&](int x, int y, bool left) {
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i <= j; ++i) L.set(left ? x + 3 - i : x + i, y + j, j == 3 ? pal::glow[4] : pal::glow[3]);
+        (void)left;
+    };
+    glow_tri(ox + 4, top + 9, true);
+    glow_tri(ox + 16, top + 9, false);
+    for (int x = ox + 5; x <= ox + 18; ++x) {
+        int dip = (x - ox) % 4 == 0 ? 1 : 0;
+        L.set(x, top + 19 + dip, pal::glow[2]);
+        L.set(x, top + 20 + dip, pal::glow[3]);
+        L.set(x, top + 21, pal::glow[4]);
     }
-    L.hline(ox + 7, ox + 17, top + 19, pal::glow[2]);
-    L.hline(ox + 8, ox + 16, top + 20, pal::glow[3]);
-    L.set(ox + 10, top + 19, pal::pumpkin[1]);
-    L.set(ox + 14, top + 19, pal::pumpkin[1]);
+    L.hline(ox + 7, ox + 16, top + 22, pal::glow[3]);
     L.rect(ox + 11, top - 4, 3, 5, pal::foliage[2]);   // stem
     L.set(ox + 14, top - 4, pal::foliage[3]);
+    L.set(ox + 13, top - 4, pal::foliage[3]);
     // A cat sitting on top of the A.
     int ax = 8 + 4 * (lw + gap) + 6;
     Canvas cat(24, 16);
@@ -121,8 +135,8 @@ void sky(Canvas &c, float horizon, Rng &r) {
 }
 
 void moon(Canvas &c, float cx, float cy, float r) {
-    c.disc(cx, cy, r + 3, rgb(250, 200, 140, 40));
-    c.disc(cx, cy, r + 1.5f, rgb(250, 200, 140, 60));
+    c.ellipse_blend(cx, cy, r + 5, r + 5, rgb(250, 200, 140, 30));
+    c.ellipse_blend(cx, cy, r + 2.5f, r + 2.5f, rgb(250, 200, 140, 50));
     for (int y = (int)(cy - r); y <= (int)(cy + r); ++y)
         for (int x = (int)(cx - r); x <= (int)(cx + r); ++x) {
             float dx = (x + 0.5f - cx) / r, dy = (y + 0.5f - cy) / r;
@@ -187,7 +201,7 @@ void field_pumpkin(Canvas &c, float cx, float cy, float s, bool carved) {
         if (s > 6) p.hline((int)(pc - s * 0.45f), (int)(pc + s * 0.45f), (int)(pc + s * 0.4f) + 1, pal::glow[3]);
     }
     p.outline(pal::ink);
-    c.disc(cx, cy + s * 0.9f, s * 1.4f, rgb(10, 6, 10, 90));
+    c.ellipse_blend(cx, cy + s * 0.85f, s * 1.45f, s * 0.45f, rgb(10, 6, 10, 120));
     c.blit(p, (int)(cx - pc), (int)(cy - pc));
 }
 
@@ -249,19 +263,26 @@ Canvas summary_bg() {
         if (k & 1) c.set(x + 1, y + 1, art::scale_rgb(col, 0.7f));
     }
     ground(c, r, 206);
-    // The big pumpkin, happy and glowing, with its tentacles waving.
-    for (int t = 0; t < 6; ++t) {
-        float a0 = -2.6f + t * 1.04f;
-        for (int i = 0; i < 40; ++i) {
-            float f = i / 40.0f;
-            float a = a0 + std::sin(f * 5 + t) * 0.35f;
-            float rr = 30 + f * 34;
-            float x = 128 + std::cos(a) * rr, y = 176 + std::sin(a) * rr * 0.8f;
-            c.disc(x, y, 5.0f - f * 3.5f + 1.2f, rgb(68, 56, 49));
-            c.disc(x, y, 5.0f - f * 3.5f, rgb(127, 106, 79));
-        }
+    // The big pumpkin, fed and glowing, its tentacles waving.
+    for (int t = 0; t < 7; ++t) {
+        float a0 = -2.9f + t * 0.97f;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < 48; ++i) {
+                float f = i / 48.0f;
+                float a = a0 + std::sin(f * 5 + t) * 0.35f;
+                float rr = 26 + f * 44;
+                float x = 128 + std::cos(a) * rr, y = 168 + std::sin(a) * rr * 0.8f;
+                float rad = 5.5f - f * 4.0f;
+                if (pass == 0) c.disc(x, y, rad + 1.3f, rgb(68, 56, 49));
+                else {
+                    c.disc(x, y, rad, rgb(127, 106, 79));
+                    c.disc(x - rad * 0.3f, y - rad * 0.3f, rad * 0.45f, rgb(160, 138, 104));
+                }
+            }
     }
-    field_pumpkin(c, 128, 180, 30, true);
+    Canvas big = pumpkin_with_grin();
+    c.ellipse_blend(128.0f, 214.0f, 60.0f, 8.0f, rgb(6, 4, 8, 140));
+    c.blit(big, 64, 92);
     field_pumpkin(c, 40, 226, 8, true);
     field_pumpkin(c, 216, 230, 9, true);
     return c.scaled(2);

@@ -112,9 +112,9 @@ const Outfit townsperson = {rgb(238, 190, 150), rgb(202, 146, 112), rgb(96, 56, 
                             rgb(168, 52, 36),   rgb(70, 64, 110),   rgb(46, 42, 76),   rgb(58, 36, 30)};
 
 // Light, neutral greys so the game's blue and red tints make cops and thugs.
-const Outfit neutral = {rgb(236, 232, 228), rgb(196, 192, 192), rgb(120, 118, 124), rgb(160, 158, 164),
-                        rgb(226, 226, 230), rgb(170, 170, 178), rgb(252, 252, 252), rgb(140, 140, 148),
-                        rgb(110, 110, 118), rgb(188, 188, 196), rgb(150, 150, 160), rgb(90, 90, 98)};
+const Outfit neutral = {rgb(255, 255, 255), rgb(206, 204, 204), rgb(104, 102, 110), rgb(150, 148, 156),
+                        rgb(206, 206, 212), rgb(138, 138, 148), rgb(246, 246, 248), rgb(96, 96, 104),
+                        rgb(76, 76, 84),    rgb(166, 166, 176), rgb(120, 120, 130), rgb(70, 70, 78)};
 
 Canvas tough(const Pose &p, bool cap) {
     Canvas c = person(p, neutral, true);
@@ -122,8 +122,9 @@ Canvas tough(const Pose &p, bool cap) {
         // A flat cap with a peak over the face.
         int hy = 2 - p.bob;
         c.hline(5, 10, hy - 1, pal::ink);
-        c.hline(5, 10, hy, rgb(150, 150, 160));
-        c.hline(6, 11, hy + 1, rgb(120, 120, 130));
+        c.hline(5, 10, hy, rgb(130, 130, 140));
+        c.hline(6, 11, hy + 1, rgb(96, 96, 106));
+        c.set(7, hy, rgb(250, 250, 250));   // badge
         c.set(11, hy + 1, pal::ink);
         c.set(12, hy + 1, pal::ink);
         c.set(11, hy, pal::ink);

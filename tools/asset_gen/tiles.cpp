@@ -136,7 +136,7 @@ Canvas road_tile(int code, uint64_t seed) {
         }
     }
     // A manhole on some straight stretches.
-    if (straight && r.chance(0.7f)) {
+    if (straight && r.chance(0.35f)) {
         int mx = arms == (W | E) ? r.range(20, 40) : r.range(22, 26);
         int my = arms == (W | E) ? r.range(22, 26) : r.range(20, 40);
         if (arms == (W | E)) my = 19 + r.below(2) * 20;
@@ -282,14 +282,23 @@ void fence_side(Canvas &c, Rng &r, int x0, int x1, int y0, int y1) {
 void leafy(Canvas &c, Rng &r, int x0, int y0, int x1, int y1, int pumpkins) {
     // A tangle of pumpkin vines: big leaves in several greens, a few small
     // pumpkins among them.
+    // The bed itself has rounded corners; leaves spill a pixel or two over
+    // its edge so it reads as a tangle rather than a box.
+    auto in_bed = [&](int x, int y, int grow) {
+        if (x < x0 - grow || x > x1 + grow || y < y0 - grow || y > y1 + grow) return false;
+        const int R = 3 + grow;
+        int cx = std::clamp(x, x0 - grow + R, x1 + grow - R), cy = std::clamp(y, y0 - grow + R, y1 + grow - R);
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= R * R;
+    };
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) c.set(x, y, pal::foliage[0]);
+        for (int x = x0; x <= x1; ++x)
+            if (in_bed(x, y, 0)) c.set(x, y, pal::foliage[0]);
     int n = (x1 - x0 + 1) * (y1 - y0 + 1) / 18 + 4;
     for (int k = 0; k < n; ++k) {
         float cx = r.range(x0, x1), cy = r.range(y0, y1), rad = 2.0f + r.uniform() * 3.5f;
         for (int y = (int)(cy - rad); y <= (int)(cy + rad); ++y)
             for (int x = (int)(cx - rad); x <= (int)(cx + rad); ++x) {
-                if (x < x0 || x > x1 || y < y0 || y > y1) continue;
+                if (!in_bed(x, y, 2)) continue;
                 float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
                 float d = std::sqrt(dx * dx + dy * dy) / rad;
                 if (d > 1) continue;
@@ -297,7 +306,13 @@ void leafy(Canvas &c, Rng &r, int x0, int y0, int x1, int y1, int pumpkins) {
                 if (std::fabs(dx) < 0.6f) t -= 0.2f;   // leaf vein
                 c.set(x, y, ramp(pal::foliage, t, x, y));
             }
-        c.set((int)cx, (int)(cy - rad), pal::foliage[0]);
+        if (in_bed((int)cx, (int)(cy - rad), 2)) c.set((int)cx, (int)(cy - rad), pal::foliage[0]);
+    }
+    // Curling tendrils over the edge.
+    for (int k = 0; k < (x1 - x0) / 10; ++k) {
+        int x = r.range(x0 + 2, x1 - 2), y = r.chance(0.5f) ? y0 - 1 : y1 + 1;
+        c.set(x, y, pal::foliage[2]);
+        c.set(x + 1, y + (y < y0 ? -1 : 1), pal::foliage[3]);
     }
     for (int k = 0; k < pumpkins; ++k) {
         float cx = r.range(x0 + 4, x1 - 4), cy = r.range(y0 + 3, y1 - 3), rad = 2.5f + r.uniform() * 1.5f;

@@ -1,6 +1,7 @@
 // contact_sheet <assets dir> <output dir>: draws PNGs for reviewing the art
 // by eye, entirely on the CPU (no window):
 //   sheets.png   every sprite sheet enlarged, cut into its cells and numbered
+//   sprites.png  the 16-pixel sheet enlarged over each kind of ground
 //   tiles.png    the tile sheet, ten numbered tiles a row
 //   screens.png  the title screen put together from its pictures and fonts
 //   map_0.png, map_1.png   each stage decoded by the game's own loader and
@@ -206,6 +207,34 @@ void sheets_page() {
     UnloadImage(page);
 }
 
+// The 16-pixel sheet at 6x over asphalt, sidewalk, grass and soil, to judge
+// how the characters read on every ground.
+void sprites_page() {
+    Image s16 = load("tex_16x.png"), tiles = load("tex_tiles.png");
+    const int scale = 6, cols = s16.width / 16;
+    const Rectangle grounds[4] = {{64 * 2 + 16, 16, 32, 32}, {64 * 1 + 0, 0, 16, 16}, {64 * 42, 0, 64, 64}, {64 * 25, 20, 30, 30}};
+    Image page = GenImageColor(cols * 16 * scale / 2 + 16, 4 * 2 * (20 * scale + 8) + 16, BLACK);
+    for (int g = 0; g < 4; ++g)
+        for (int half = 0; half < 2; ++half) {
+            int y = 8 + (g * 2 + half) * (20 * scale + 8);
+            for (int x = 0; x < page.width; x += (int)grounds[g].width * scale)
+                ImageDraw(&page, tiles, grounds[g],
+                          Rectangle{(float)x, (float)y, grounds[g].width * scale, 20.0f * scale}, WHITE);
+            for (int c = 0; c < cols / 2; ++c) {
+                int cell = half * (cols / 2) + c;
+                Color tint = cell >= 23 && cell != 25 ? (g & 1 ? Color{255, 41, 18, 255} : Color{25, 113, 180, 255}) : WHITE;
+                if (cell == 18) tint = ORANGE;
+                ImageDraw(&page, s16, Rectangle{16.0f * cell, 0, 16, 20},
+                          Rectangle{8.0f + c * 16 * scale, (float)y, 16.0f * scale, 20.0f * scale}, tint);
+                label(page, std::to_string(cell), 10 + c * 16 * scale, y + 2, Color{255, 220, 120, 255});
+            }
+        }
+    ExportImage(page, (out_dir + "/sprites.png").c_str());
+    UnloadImage(page);
+    UnloadImage(s16);
+    UnloadImage(tiles);
+}
+
 void tiles_page() {
     Image tiles = load("tex_tiles.png");
     int count = tiles.width / 64;
@@ -349,6 +378,7 @@ int main(int argc, char **argv) {
     std::filesystem::create_directories(out_dir);
     label_font = load_font("3x_square.png");
     sheets_page();
+    sprites_page();
     tiles_page();
     screens_page();
 
