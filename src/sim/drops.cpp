@@ -154,8 +154,10 @@ void update_recalled(int32_t slot) {
     fade_and_kill(slot, RECALL_FADE);
 }
 
+// A fed walker keeps its kind while it floats away, but it has been eaten:
+// turning it back would set it walking and let the pumpkin eat it twice.
 bool repel_target(const Entity &source, const Entity &e) {
-    if (!e.active) return false;
+    if (!e.active || e.state == STATE_FED) return false;
     if (source.kind == KIND_ROCK) return e.kind == KIND_PERSON || e.kind == KIND_COP || e.kind == KIND_THUG;
     return e.kind == KIND_PERSON;
 }

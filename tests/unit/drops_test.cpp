@@ -196,6 +196,19 @@ TEST_F(Drops, RepulserLeavesCopsAndThugsToRocks) {
     EXPECT_EQ(entities[thug].state, STATE_TURNED);
 }
 
+TEST_F(Drops, FedWalkerIsNotTurnedBackToBeEatenAgain) {
+    game.pumpkin_slot = place(KIND_PUMPKIN, STATE_PUMPKIN, 1000.0f, 1000.0f);
+    const int32_t repulser = spawn_repulser(900, 1000);
+    const int32_t person = walker(KIND_PERSON, STATE_WALK, 1010.0f, 1000.0f, HEADING_LEFT);
+    update_entities();
+    ASSERT_EQ(entities[person].state, STATE_FED);
+    ASSERT_EQ(game.food, 1.0f);
+    for (int step = 0; step < 400; ++step) update_entities();
+    EXPECT_FALSE(entities[person].active);
+    EXPECT_EQ(game.food, 1.0f);
+    EXPECT_EQ(entities[repulser].state, STATE_REPULSER);
+}
+
 TEST_F(Drops, SecondEmoteRestylesTheFirst) {
     const int32_t person = walker(KIND_PERSON, STATE_WALK, 500.0f, 500.0f, HEADING_LEFT);
     attach_emote(person, EMOTE_MEOW);
