@@ -53,14 +53,12 @@ void fly_remains(int32_t slot, double fade_rate) {
 }  // namespace
 
 void update_entities() {
-    for (int32_t slot = 0; slot < ENTITY_COUNT; ++slot) {
-        if (entities[slot].active) update_entity(slot);
-    }
+    for (int32_t slot = 0; slot < ENTITY_COUNT; ++slot) update_entity(slot);
     attach_to_parents();
 }
 
 void update_entity(int32_t slot) {
-    if (!valid_slot(slot)) return;
+    if (!valid_slot(slot) || !entities[slot].active) return;
     Entity &e = entities[slot];
     apply_common_motion(e);
     if (e.state > LAST_BEHAVIOUR_STATE) return;
