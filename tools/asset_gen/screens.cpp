@@ -33,7 +33,9 @@ const char *const logo_letters[7][8] = {
 };
 
 Canvas logo() {
-    const int cell = 4, lw = 6 * cell, gap = 5, top = 14;
+    // The letters sit low in the picture: the title's four pictures bob in
+    // the space above them, behind the logo.
+    const int cell = 4, lw = 6 * cell, gap = 5, top = 36;
     Canvas base(7 * lw + 6 * gap + 16, 8 * cell + top + 12);
     Canvas mask(base.w, base.h);
     for (int l = 0; l < 7; ++l)
@@ -223,7 +225,7 @@ Canvas title_bg() {
     Canvas c(256, 256);
     Rng r(0x717e);
     sky(c, 170.0f, r);
-    moon(c, 200.0f, 92.0f, 22.0f);
+    moon(c, 204.0f, 108.0f, 18.0f);
     skyline(c, r, 176, rgb(40, 22, 50), rgb(250, 200, 110), 0.3f);
     Rng r2(0x2717e);
     skyline(c, r2, 186, rgb(22, 12, 30), rgb(255, 180, 80), 0.22f);
@@ -290,7 +292,7 @@ Canvas summary_bg() {
 
 // ---- the four orbiting pictures --------------------------------------------
 
-Canvas emoji(int which) {
+Canvas emoji_art(int which) {
     Canvas c(24, 24);
     switch (which) {
     case 0: {   // the cat, winking
@@ -357,6 +359,22 @@ Canvas emoji(int which) {
     }
     }
     c.outline(pal::ink);
+    return c;
+}
+
+// Each picture is a round sticker: a coloured disc with a light rim and the
+// drawing on top, slightly breaking out of the disc.
+Canvas emoji(int which) {
+    static const Color back[4] = {rgb(60, 40, 110), rgb(40, 96, 90), rgb(120, 50, 90), rgb(150, 70, 30)};
+    Canvas c(32, 32);
+    c.disc(16.0f, 16.0f, 15.5f, pal::ink);
+    c.disc(16.0f, 16.0f, 14.5f, art::scale_rgb(back[which], 1.6f));
+    c.disc(16.0f, 16.5f, 13.5f, back[which]);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (c.get(x, y).a && art::same(c.get(x, y), back[which]) && ((x * 3 + y * 5) % 11 == 0))
+                c.set(x, y, art::scale_rgb(back[which], 1.25f));
+    c.blit(emoji_art(which), 4, 3);
     return c.scaled(2);
 }
 

@@ -256,7 +256,7 @@ void screens_page() {
     ImageDraw(&page, bg, Rectangle{0, 0, (float)bg.width, (float)bg.height}, Rectangle{0, 0, bg.width * 2.0f, bg.height * 2.0f}, WHITE);
     for (int k = 0; k < 4; ++k) {
         Image e = load("tex_emoji_" + std::to_string(k + 1) + ".png");
-        float a = (40 + 90 * k) * DEG2RAD, b = (200 + 45 * k) * DEG2RAD;
+        float a = (20 + 90 * k) * DEG2RAD, b = (160 + 45 * k) * DEG2RAD;
         float x = 512 + 337.92f * std::sin(a) - e.width, d = 50 * std::cos(b);
         ImageDraw(&page, e, Rectangle{0, 0, (float)e.width, (float)e.height},
                   Rectangle{x, 65 + d, e.width * 2.0f, e.height * 2.0f}, Fade(WHITE, (d + 50) / 100));
