@@ -54,8 +54,8 @@ void walk_look(int32_t slot, int32_t walk_anim, int32_t still_frame) {
 }
 
 void forget_tutorial_walker(int32_t slot) {
-    if (game.tutorial_thug != -1 && game.tutorial_thug == slot) game.tutorial_thug = -1;
-    if (game.tutorial_cop != -1 && game.tutorial_cop == slot) game.tutorial_cop = -1;
+    if (game.tutorial_thug == slot) game.tutorial_thug = -1;
+    if (game.tutorial_cop == slot) game.tutorial_cop = -1;
 }
 
 void person_walk(int32_t slot) {
@@ -185,7 +185,7 @@ void walker_attack(int32_t slot) {
         e.frame_row = 0;
         fling_body(i);
         play_distance_cue(i);
-        if (game.tutorial_thug != -1 && game.tutorial_thug == i) game.tutorial_thug = -1;
+        if (game.tutorial_thug == i) game.tutorial_thug = -1;
         return;
     }
 }

@@ -33,6 +33,7 @@ protected:
         game.tutorial_cop = -1;
         game.tutorial_thug = -1;
         game.tutorial_rock = -1;
+        game.food = 0.0f;
         player_slot = -1;
         seed_rng_with(77);
     }
