@@ -15,3 +15,8 @@ set_tests_properties(assets.reproduce PROPERTIES FIXTURES_REQUIRED assets_regene
 
 add_window_test(NAME assets.load
                 COMMAND $<TARGET_FILE:assets_load_check> ${CMAKE_SOURCE_DIR}/assets)
+
+# The review sheets still draw (the PNGs are left in contact-sheet/).
+add_test(NAME assets.contact_sheet
+         COMMAND $<TARGET_FILE:contact_sheet> ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/contact-sheet)
+set_tests_properties(assets.contact_sheet PROPERTIES LABELS assets)
