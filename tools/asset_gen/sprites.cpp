@@ -42,23 +42,25 @@ void leg(Canvas &c, int x, int top, int bottom, int dx, Color col, Color dark, C
     c.set(fx + 2, bottom, shoe);
 }
 
-Canvas person(const Pose &p, const Outfit &o, bool burly) {
+Canvas person(const Pose &p, const Outfit &o, bool burly, bool beanie = false) {
     Canvas c(CW, CH);
     int b = p.bob;
-    // Legs: back leg first (darker), front leg over it.
+    // Legs: the far leg first (darker), the near leg over it; the feet move
+    // apart by the stride.
     leg(c, 6, 14 - b, 19, -p.stride, o.legs_dark, o.legs_dark, o.shoes);
-    leg(c, 7, 14 - b, 19, p.stride, o.legs, o.legs_dark, o.shoes);
-    // Back arm behind the body.
-    int ax = 5, ay = 9 - b;
-    if (p.startled) {
-        c.vline(4, ay - 4, ay, o.coat_dark);
-        c.set(4, ay - 5, o.skin_dark);
-    } else {
-        c.vline(ax - 1 - (p.arm > 0), ay, ay + 3, o.coat_dark);
-        c.set(ax - 1 - (p.arm > 0), ay + 4, o.skin_dark);
-    }
-    // Torso (a coat that flares a little at the hem).
+    leg(c, 8, 14 - b, 19, p.stride, o.legs, o.legs_dark, o.shoes);
+    // Far arm behind the body.
+    int ay = 9 - b;
     int w0 = burly ? 4 : 5, w1 = burly ? 11 : 10;
+    if (p.startled) {
+        c.vline(w0 - 1, ay - 4, ay, o.coat_dark);
+        c.set(w0 - 1, ay - 5, o.skin_dark);
+    } else {
+        int hx = w0 - 1 - std::max(0, p.arm);
+        c.line(w0, ay, hx, ay + 3, o.coat_dark);
+        c.set(hx, ay + 4, o.skin_dark);
+    }
+    // Torso: a coat lit from the front, flaring a little at the hem.
     for (int y = 8 - b; y <= 14 - b; ++y)
         for (int x = w0; x <= w1; ++x) {
             float t = 0.55f + (x - w0) * 0.06f - (y == 14 - b ? 0.2f : 0.0f);
@@ -68,7 +70,8 @@ Canvas person(const Pose &p, const Outfit &o, bool burly) {
         }
     c.set(w1, 8 - b, CLEAR);
     c.set(w0, 8 - b, CLEAR);
-    // Scarf / collar.
+    c.set(w0 + 3, 14 - b, o.coat_dark);   // coat split between the legs
+    // Scarf with its end hanging down the back.
     c.hline(w0 + 1, w1 - 1, 8 - b, o.scarf);
     c.set(w0 + 1, 9 - b, o.scarf_dark);
     c.set(w0 + 1, 10 - b, o.scarf);
@@ -85,23 +88,34 @@ Canvas person(const Pose &p, const Outfit &o, bool burly) {
     c.vline(hx, hy + 2, hy + 3, o.hair);
     c.set(hx + 2, hy, o.hair_light);
     c.set(hx + 3, hy, o.hair_light);
-    // Face: eye, nose, mouth.
-    c.set(hx + 3, hy + 2, pal::ink);
-    if (p.startled) {
-        c.set(hx + 3, hy + 1, o.hair);
-        c.set(hx + 4, hy + 4, pal::ink);
-        c.set(hx + 3, hy + 3, pal::ink);
+    if (beanie) {
+        // A knitted hat with a bobble: autumn in town.
+        const Color knit = rgb(236, 150, 40), knit_dark = rgb(184, 96, 30);
+        c.hline(hx - 1, hx + 4, hy + 1, knit_dark);
+        c.hline(hx, hx + 4, hy, knit);
+        c.hline(hx + 1, hx + 3, hy - 1, knit);
+        c.set(hx + 1, hy, art::scale_rgb(knit, 1.1f));
+        c.set(hx + 2, hy - 2, rgb(252, 240, 220));
     }
-    c.set(hx + 5, hy + 3, o.skin);
-    // Front arm over the body.
+    // Face: eye and a rosy cheek.
+    c.set(hx + 3, hy + 2, pal::ink);
+    if (beanie) c.set(hx + 3, hy + 4, art::mix(o.skin, rgb(230, 110, 100), 0.35f));
     if (p.startled) {
-        c.vline(w1, ay - 4, ay, o.coat);
-        c.set(w1 + 1, ay - 4, o.coat);
+        c.set(hx + 3, hy + 1, pal::ink);
+        c.set(hx + 4, hy + 4, pal::ink);
+        c.set(hx + 3, hy + 4, pal::ink);
+    }
+    // Near arm over the body.
+    if (p.startled) {
+        c.vline(w1, ay - 4, ay, o.coat_light);
+        c.set(w1 + 1, ay - 4, o.coat_light);
         c.set(w1 + 1, ay - 5, o.skin);
     } else {
         int fx = 8 + p.arm;
         c.line(8, ay, fx, ay + 3, o.coat_light);
+        c.line(9, ay, fx + 1, ay + 3, o.coat);
         c.set(fx, ay + 4, o.skin);
+        c.set(fx + 1, ay + 4, o.skin_dark);
     }
     c.outline(pal::ink);
     return c;
@@ -327,12 +341,12 @@ Canvas sheet16() {
     auto put = [&](int col, const Canvas &c) { s.blit(c, col * CW, 0); };
     // People walking: 1 and 4 are the long contact poses, 6 doubles as the
     // startled pose.
-    put(1, person({2, 0, 2, false}, townsperson, false));
-    put(2, person({1, 1, 1, false}, townsperson, false));
-    put(3, person({0, 1, 0, false}, townsperson, false));
-    put(4, person({-2, 0, -2, false}, townsperson, false));
-    put(5, person({-1, 1, -1, false}, townsperson, false));
-    put(6, person({0, 0, 0, true}, townsperson, false));
+    put(1, person({2, 0, 2, false}, townsperson, false, true));
+    put(2, person({1, 1, 1, false}, townsperson, false, true));
+    put(3, person({0, 1, 0, false}, townsperson, false, true));
+    put(4, person({-2, 0, -2, false}, townsperson, false, true));
+    put(5, person({-1, 1, -1, false}, townsperson, false, true));
+    put(6, person({0, 0, 0, true}, townsperson, false, true));
     // The cat: idle (also the attractor), walk, meow.
     put(7, cat({0, 0, 0, 0}));
     put(8, cat({1, 0, 0, 1}));
