@@ -12,7 +12,7 @@ namespace {
 
 constexpr int CELL = 32;                 // route grid, world pixels
 constexpr int GRID_CELLS = GRID_SIZE * BLOCK_PIXELS / CELL;
-constexpr float REACHED = 6.0f;          // one step of the cat
+constexpr float CAT_STEP = 6.0f;
 constexpr int STUCK_FRAMES = 20;
 constexpr float POST_SPREAD = 384.0f;    // attractor posts left and right of the gate
 constexpr int MAX_ATTRACTORS = 6;
@@ -136,17 +136,24 @@ void plan_stage() {
     dropped_here = false;
 }
 
+// How close counts as there: the cat covers several steps per frame when
+// frames are long, and must not swing round a point it keeps overshooting.
+float reach() {
+    const float steps_per_frame = std::fmax(1.0f, std::round(plan.frame_time * 60.0f));
+    return std::fmax(CAT_STEP, CAT_STEP * steps_per_frame * 0.5f + 1.0f);
+}
+
 uint32_t steer_towards(Point target) {
     uint32_t held = 0;
     const float dx = target.x - cat().x, dy = target.y - cat().y;
-    if (dx >= REACHED) held |= input("RIGHT");
-    if (dx <= -REACHED) held |= input("LEFT");
-    if (dy >= REACHED) held |= input("DOWN");
-    if (dy <= -REACHED) held |= input("UP");
+    if (dx >= reach()) held |= input("RIGHT");
+    if (dx <= -reach()) held |= input("LEFT");
+    if (dy >= reach()) held |= input("DOWN");
+    if (dy <= -reach()) held |= input("UP");
     return held;
 }
 
-bool reached(Point p) { return std::fabs(p.x - cat().x) < REACHED && std::fabs(p.y - cat().y) < REACHED; }
+bool reached(Point p) { return std::fabs(p.x - cat().x) < reach() && std::fabs(p.y - cat().y) < reach(); }
 
 int32_t attractors_out() {
     int32_t count = 0;

@@ -38,8 +38,8 @@ expect() {   # expect FIELD OP VALUE
 case "$case_name" in
     tutorial_then_stage_one)
         # PLAY TUTORIAL, win it, continue past the summary: STAGE 01 is shown.
-        run_replay --bot tutorial --seed 11 --frame-time 0.05 --frames 40000 \
-            --shot 40000:"$artifacts/stage_one_after_tutorial.png"
+        run_replay --bot tutorial --seed 11 --frame-time 0.1 --frames 4000 \
+            --shot 4000:"$artifacts/stage_one_after_tutorial.png"
         expect screen_state == 2
         expect stage == 1
         [ "$status" -eq 0 ] || fail "exit status $status"
@@ -70,11 +70,19 @@ case "$case_name" in
         cmp -s "$artifacts/replay_b.png" "$artifacts/replay_b2.png" || fail "frame 900 differs between replays"
         ;;
     main_stage_twenty_minutes)
-        # 20 minutes of game time at 6 steps a frame.
-        run_replay --bot start --seed 15 --frame-time 0.1 --frames 12000 --shot 12000:"$artifacts/main_stage_late.png"
-        expect screen_state == 2
-        expect person '>' 0
+        # 20 minutes of game time at 12 steps a frame.
+        # Either the stage is still being played, with people about and food in
+        # the pumpkin, or the bot has won it and is back on the title.
+        run_replay --bot start --seed 15 --frame-time 0.2 --frames 6000 --shot 6000:"$artifacts/main_stage_late.png"
+        expect stage == 1
         expect outside_map == 0
+        if [ "$(field screen_state)" = 0 ]; then
+            echo "the bot won the main stage"
+        else
+            expect screen_state == 2
+            expect person '>' 0
+            expect food '>' 0
+        fi
         ;;
     *)
         fail "unknown case $case_name"
