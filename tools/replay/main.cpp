@@ -113,10 +113,10 @@ int main(int argc, char **argv) {
         } else if (arg == "--record" && i + 1 < argc) {
             record_path = argv[++i];
         } else if (arg == "--shot" && i + 1 < argc) {
-            const std::string spec = argv[++i];
-            const size_t colon = spec.find(':');
+            const std::string shot = argv[++i];
+            const size_t colon = shot.find(':');
             if (colon == std::string::npos) usage();
-            shots[std::atoll(spec.substr(0, colon).c_str())] = spec.substr(colon + 1);
+            shots[std::atoll(shot.substr(0, colon).c_str())] = shot.substr(colon + 1);
         } else if (!arg.empty() && arg[0] != '-' && replay_path.empty()) {
             replay_path = arg;
         } else {
