@@ -319,22 +319,6 @@ TEST_F(StageLoading, ParkPropsFollowTheirPattern) {
 
 namespace {
 
-// Far corner joined by a crossing: [corner][vertical != 0].
-constexpr int32_t FAR_CORNER[4][2] = {{1, 3}, {0, 2}, {3, 1}, {2, 0}};
-
-int32_t zone_corner(const TileZone &z) {
-    if (z.w == 0) return -1;
-    if (z.y == 0) return z.x == 0 ? CORNER_TL : CORNER_TR;
-    return z.x == 0 ? CORNER_BL : CORNER_BR;
-}
-
-bool kind_has_corner(int32_t code, int32_t corner) {
-    for (const TileZone &z : tile_kinds[code].zones) {
-        if (zone_corner(z) == corner) return true;
-    }
-    return false;
-}
-
 // Blocks a walker or the cat cannot stand on.
 bool solid_block(int32_t code) {
     return code == TILE_BUILDING || code == TILE_SHACK || (code >= TILE_HOUSE && code <= TILE_HOUSE + 4) ||
@@ -396,20 +380,10 @@ protected:
         for (int i = 0; i < 10; ++i) EXPECT_NE(tentacle_list[i], nullptr);
     }
 
-    // Every hand-placed crossing joins two corner zones of its block, and no
-    // rock, tutorial walker or drop, nor the cat's start, is inside a solid
-    // block. Markers are only trigger points and may sit by the pumpkin.
+    // No rock, tutorial walker or drop, nor the cat's start, is inside a solid
+    // block. Markers are only trigger points and may sit by the pumpkin. (The
+    // crossings' fit to the map is checked with the map art itself.)
     static void expect_content_fits_the_map() {
-        for (int x = 0; x < GRID_SIZE; ++x) {
-            for (int y = 0; y < GRID_SIZE; ++y) {
-                const Crossing &c = game.crossing[x][y][0];
-                if (c.corner == -1) continue;
-                SCOPED_TRACE(testing::Message() << "crossing at block (" << x << ", " << y << ")");
-                const int32_t code = game.tile[x][y];
-                EXPECT_EQ(zone_corner(tile_kinds[code].zones[0]), c.corner) << "tile " << code;
-                EXPECT_TRUE(kind_has_corner(code, FAR_CORNER[c.corner][c.vertical != 0])) << "tile " << code;
-            }
-        }
         for (int32_t s = 1; s < ENTITY_COUNT; ++s) {
             const Entity &e = entities[s];
             if (!e.active || e.kind == KIND_BUILDING || e.kind == KIND_PUMPKIN || e.kind == KIND_PROP ||
