@@ -108,12 +108,13 @@ protected:
     }
 
     // Where the cat (a 32 x 12 box) could stand: inside the map, off parks
-    // (whose trees are placed at random) and clear of every solid box.
-    static std::string blocked(Rectangle box) {
+    // (whose trees are placed at random) unless allowed, and clear of every
+    // solid box.
+    static std::string blocked(Rectangle box, bool park_allowed = false) {
         Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
         int code = tile_at(centre.x, centre.y);
         if (code < 0) return "outside the map";
-        if (code == TILE_PARK) return "on a park block";
+        if (code == TILE_PARK && !park_allowed) return "on a park block";
         for (const Rectangle &s : solid_boxes())
             if (CheckCollisionRecs(box, s)) return "inside a building or the patch fence";
         return "";
@@ -240,7 +241,10 @@ TEST_P(AssetsTutorialMap, HandPlacedEntitiesStandWhereTheCatCanReachThem) {
         if (!e.active) continue;
         if (e.kind != KIND_MARKER && e.kind != KIND_DROP && e.kind != KIND_COP && e.kind != KIND_THUG) continue;
         ++placed;
-        EXPECT_EQ(cat_blocked_at(e.x, e.y), "") << "kind " << e.kind << " at " << e.x << ", " << e.y;
+        // Drops may stand among the trees: the cat only has to get near them.
+        const bool park_allowed = e.kind == KIND_DROP;
+        EXPECT_EQ(blocked({e.x - 16, e.y - 6, 32, 12}, park_allowed), "")
+            << "kind " << e.kind << " at " << e.x << ", " << e.y;
     }
     EXPECT_EQ(placed, 9);
 }

@@ -17,7 +17,7 @@ using art::rgb;
 // 'p' the rest of the patch, 'g' park, '.' open ground.
 const std::vector<std::string> tutorial_map = {
     "#############",
-    "#HH#gg..g#HH#",
+    "#HH#ggggg#HH#",
     "#HH#Ppppg#HH#",
     "####ppppg####",
     "#KK#ppppg#HH#",
