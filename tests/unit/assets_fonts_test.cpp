@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "raylib.h"
+#include "support/source_assets.h"
 
 namespace {
 
-std::string gfx(const std::string &name) {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    return (root / "assets" / "gfx" / name).string();
-}
+std::string gfx(const std::string &name) { return source_asset("gfx/" + name); }
 
 struct FontLayout {
     bool loaded = false;

@@ -20,13 +20,11 @@
 #include "world/grid.h"
 #include "world/navigation.h"
 #include "world/stage.h"
+#include "support/source_assets.h"
 
 namespace {
 
-std::string shipped_map(int stage) {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    return (root / "assets" / "gfx" / ("map_" + std::to_string(stage) + ".png")).string();
-}
+std::string shipped_map(int stage) { return shipped_map_path(stage); }
 
 enum Arm { N = 1, S = 2, W = 4, E = 8 };
 

@@ -7,13 +7,11 @@
 #include <string>
 
 #include "raylib.h"
+#include "support/source_assets.h"
 
 namespace {
 
-std::string sfx(const std::string &name) {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    return (root / "assets" / "sfx" / name).string();
-}
+std::string sfx(const std::string &name) { return source_asset("sfx/" + name); }
 
 struct SoundCase {
     const char *file;

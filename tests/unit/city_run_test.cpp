@@ -15,6 +15,7 @@
 #include "world/stage.h"
 
 #include <gtest/gtest.h>
+#include "support/source_assets.h"
 
 namespace {
 
@@ -43,10 +44,7 @@ Image generated_city() {
     return image;
 }
 
-std::string main_map_path() {
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    return (root / "assets" / "gfx" / "map_1.png").string();
-}
+std::string main_map_path() { return shipped_map_path(1); }
 
 bool is_walker(const Entity &e) { return e.kind == KIND_PERSON || e.kind == KIND_COP || e.kind == KIND_THUG; }
 

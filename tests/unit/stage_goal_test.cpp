@@ -13,13 +13,11 @@
 #include "support/pool.h"
 #include "support/test_seam.h"
 #include "world/stage.h"
+#include "support/source_assets.h"
 
 namespace {
 
-std::string tutorial_map_path() {
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    return (root / "assets" / "gfx" / "map_0.png").string();
-}
+std::string tutorial_map_path() { return shipped_map_path(0); }
 
 // The tutorial played step by step through the frame driver, with walkers
 // placed in the pumpkin's mouth now and then.

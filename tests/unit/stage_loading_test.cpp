@@ -15,13 +15,9 @@
 #include "support/test_seam.h"
 #include "world/grid.h"
 #include "world/stage.h"
+#include "support/source_assets.h"
 
 namespace {
-
-std::string shipped_map_path(int stage) {
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    return (root / "assets" / "gfx" / ("map_" + std::to_string(stage) + ".png")).string();
-}
 
 // A new game with the cat in slot 1 and the stage maps swapped for the test's.
 class StageLoading : public ::testing::Test {

@@ -14,13 +14,11 @@
 #include "world/stage.h"
 
 #include <gtest/gtest.h>
+#include "support/source_assets.h"
 
 namespace {
 
-std::string tutorial_map_path() {
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    return (root / "assets" / "gfx" / "map_0.png").string();
-}
+std::string tutorial_map_path() { return shipped_map_path(0); }
 
 // The tutorial's hand-placed cop, thug and drops, loaded from the shipped map.
 class TutorialWalkers : public ::testing::Test {
