@@ -133,4 +133,45 @@ TEST_F(FrameDriver, FullMeterEndsTheStageOnce) {
     banner_kind = -1;
 }
 
+TEST_F(FrameDriver, SpawningAndTheMeterRunOnlyWhileAStageIsPlayedAndNotWon) {
+    // cop_count is recounted by the spawning, meter_step_timer ticks in the
+    // meter update: both show whether those ran in the step.
+    struct Case {
+        const char *name;
+        int32_t screen;
+        uint8_t complete;
+        int32_t segments;
+        bool runs;
+        uint8_t complete_after;
+    };
+    const Case cases[] = {
+        {"playing", SCREEN_PLAYING, 0, 9, true, 0},
+        {"the step that fills the meter", SCREEN_PLAYING, 0, 10, false, 1},
+        {"a won stage", SCREEN_PLAYING, 1, 10, false, 1},
+        {"title", SCREEN_TITLE, 0, 10, false, 0},
+        {"summary", SCREEN_SUMMARY, 0, 10, false, 0},
+    };
+    const GameRecord saved_game = game;
+    const int32_t saved_screen = screen_state;
+    const uint8_t saved_complete = stage_complete;
+    for (const Case &c : cases) {
+        game = GameRecord{};
+        game.cop_count = -1;
+        game.meter_step_timer = 50;
+        game.meter_segments = c.segments;
+        screen_state = c.screen;
+        stage_complete = c.complete;
+        fixed_step();
+        EXPECT_EQ(game.cop_count, c.runs ? 0 : -1) << c.name;
+        EXPECT_EQ(game.meter_step_timer, c.runs ? 49 : 50) << c.name;
+        EXPECT_EQ(stage_complete, c.complete_after) << c.name;
+    }
+    game = saved_game;
+    screen_state = saved_screen;
+    stage_complete = saved_complete;
+    banner_kind = -1;
+    fade_step = 0.0f;
+    fade_alpha = 0.0f;
+}
+
 }  // namespace
