@@ -129,6 +129,27 @@ TEST_F(Spawning, HouseWalkerIsACopOnALowRollWhileCopsAreBelowTheirCap) {
     }
 }
 
+TEST_F(Spawning, CopRollOfFourIsACopAndFiveAPerson) {
+    game.tile[2][2] = TEST_HOUSE;
+    stage_table[0].house_spawn_range = 1;
+    stage_table[0].cop_roll_range = 6;
+    stage_table[0].cop_cap = 1000;
+    bool saw_four = false, saw_five = false;
+    for (int step = 0; step < 500 && !(saw_four && saw_five); ++step) {
+        clear_pool();
+        const RngState start = rng_state;
+        random_below(1);   // the door roll
+        const int32_t cop_roll = random_below(6);
+        rng_state = start;
+        spawn_walkers();
+        const bool cop = active_of_kind(KIND_COP) == 1;
+        EXPECT_EQ(cop, cop_roll <= 4) << "cop roll " << cop_roll;
+        saw_four = saw_four || cop_roll == 4;
+        saw_five = saw_five || cop_roll == 5;
+    }
+    EXPECT_TRUE(saw_four && saw_five);
+}
+
 TEST_F(Spawning, ShackReleasesThugsBelowTheirCap) {
     game.tile[2][1] = TEST_SHACK;
     stage_table[0].shack_spawn_range = 1;

@@ -74,7 +74,11 @@ TEST_F(UpdateLoop, FlungBodyFliesABallisticArcAndKeepsFalling) {
 TEST_F(UpdateLoop, WobbleRunsDownToZeroAndResetsTheRotation) {
     const int32_t slot = place(KIND_PERSON, STATE_IDLE, 0, 0);
     entities[slot].wobble = 10.0f;
-    int wobbling = 0;
+    update_entities();
+    EXPECT_FLOAT_EQ(entities[slot].rotation, std::sin(1.0f) * 10.0f) << "the wobble before this step's decrease";
+    EXPECT_FLOAT_EQ(entities[slot].wobble, 9.9f);
+    wobble_clock += 8.0f;
+    int wobbling = 1;
     while (entities[slot].wobble > 0.0f && wobbling < 200) {
         update_entities();
         wobble_clock += 8.0f;

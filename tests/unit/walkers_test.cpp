@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "shell/sound.h"
 #include "sim/drops.h"
 #include "sim/update.h"
 #include "sim/walkers.h"
@@ -131,6 +134,34 @@ TEST_F(Walkers, FedWalkerFloatsAwayWithItsIcon) {
     }
     EXPECT_EQ(step, 1 + 201) << "fed on step 1, then 201 steps of rising";
     EXPECT_EQ(entities[icon].state, STATE_ORPHANED);
+}
+
+// Replays depend on every random draw coming in the same order.
+TEST_F(Walkers, FlingAndFeedDrawInTheirOrder) {
+    place_cat(0.0f, 0.0f);
+    const int32_t body = walker(KIND_PERSON, STATE_WALK, 300.0f, 300.0f, HEADING_LEFT);
+    RngState start = rng_state;
+    const int32_t throw_x = random_below(80000);
+    const int32_t lift = random_below(10000);
+    const int32_t turn = random_below(800);
+    rng_state = start;
+    fling_body(body);
+    EXPECT_EQ(entities[body].vx, static_cast<float>(throw_x) / 10000.0f - 4.0f);
+    EXPECT_EQ(entities[body].vz, static_cast<float>(lift) / 10000.0f + 5.0f);
+    EXPECT_EQ(entities[body].spin, static_cast<float>(turn / 100.0 - 4.0));
+
+    const int32_t fed = walker(KIND_PERSON, STATE_WALK, 300.0f, 300.0f, HEADING_LEFT);
+    start = rng_state;
+    const int32_t facing = random_below(100);
+    const int32_t drift = random_below(100);
+    const int32_t gulp = random_below(3);
+    ASSERT_NE(facing & 1, drift & 1) << "the seed must tell the two draws apart";
+    rng_state = start;
+    platform.clear_sounds();
+    feed_pumpkin(fed);
+    EXPECT_EQ(entities[fed].flip_x, facing & 1);
+    EXPECT_EQ(entities[fed].vx, static_cast<float>(drift / 100.0 - 1.0));
+    EXPECT_EQ(platform.sounds_played, (std::vector<int>{SFX_HIT_FIRST + gulp}));
 }
 
 TEST_F(Walkers, CallWearsOffOnlyOutsideEveryZone) {
