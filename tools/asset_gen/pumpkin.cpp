@@ -67,10 +67,8 @@ void carve(Canvas &c, const std::vector<Vector2> &shape, float glow_x, float glo
         }
 }
 
-Canvas big_pumpkin() {
-    Canvas c(128, 128);
-    pumpkin_body(c, 64.0f, 86.0f, 53.0f, 40.0f, 7);
-    // Stem, a curling vine and a leaf.
+// The big pumpkin's stem with its curl and a leaf on the left.
+void stem_and_leaf(Canvas &c) {
     const std::vector<Color> stem = {rgb(40, 44, 20), rgb(70, 78, 30), rgb(104, 110, 44), rgb(140, 140, 64)};
     for (int y = 30; y < 52; ++y) {
         float bend = (52 - y) * 0.25f;
@@ -90,6 +88,12 @@ Canvas big_pumpkin() {
             if (std::fabs(dy) < 0.15f) t -= 0.3f;
             c.set(x, y, ramp(pal::foliage, t, x, y));
         }
+}
+
+Canvas big_pumpkin() {
+    Canvas c(128, 128);
+    pumpkin_body(c, 64.0f, 86.0f, 53.0f, 40.0f, 7);
+    stem_and_leaf(c);
     // Eyes and nose (the grin is a separate picture).
     carve(c, {{28, 82}, {46, 60}, {56, 78}}, 44.0f, 76.0f, 14.0f);
     carve(c, {{100, 82}, {82, 60}, {72, 78}}, 84.0f, 76.0f, 14.0f);
@@ -135,6 +139,57 @@ Canvas smile() {
     return c;
 }
 
+// A smiling eye: an arch bowed upwards, `thick` pixels deep at its crown.
+std::vector<Vector2> arch(float cx, float cy, float rx, float ry, float thick) {
+    const int steps = 14;
+    std::vector<Vector2> pts;
+    for (int i = 0; i <= steps; ++i) {
+        float a = 3.14159f * (float)i / steps;
+        pts.push_back({cx - std::cos(a) * rx, cy - std::sin(a) * ry});
+    }
+    for (int i = steps; i >= 0; --i) {
+        float a = 3.14159f * (float)i / steps;
+        pts.push_back({cx - std::cos(a) * (rx - thick), cy - std::sin(a) * (ry - thick)});
+    }
+    return pts;
+}
+
+// A thin cut that shines right through: a dark rim under its upper edge,
+// then candlelight brightening the deeper the cut runs.
+void shining_cut(Canvas &c, const std::vector<Vector2> &shape) {
+    Canvas hole(c.w, c.h);
+    hole.polygon(shape, rgb(255, 255, 255));
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            if (!hole.get(x, y).a) {
+                bool edge = hole.get(x - 1, y).a || hole.get(x + 1, y).a || hole.get(x, y - 1).a || hole.get(x, y + 1).a;
+                if (edge && c.get(x, y).a) c.set(x, y, pal::pumpkin[0]);
+                continue;
+            }
+            int depth = 0;
+            while (depth < 6 && hole.get(x, y - depth - 1).a) ++depth;
+            c.set(x, y, depth == 0 ? pal::glow[0] : ramp(pal::glow, 0.4f + depth * 0.12f, x, y));
+        }
+}
+
+// A tooth left standing in a carved mouth, hanging from its upper edge.
+void tooth(Canvas &c, int x, int y, int w, int h) {
+    c.rect(x, y, w, h, pal::pumpkin[3]);
+    c.hline(x + 1, x + w - 2, y + h - 2, pal::pumpkin[4]);
+    c.vline(x - 1, y, y + h - 1, pal::pumpkin[0]);
+    c.vline(x + w, y, y + h - 1, pal::pumpkin[0]);
+    c.hline(x, x + w - 1, y + h, pal::pumpkin[0]);
+}
+
+// Adds colour c over the pumpkin's own pixels only.
+void tint(Canvas &c, float cx, float cy, float rx, float ry, Color col) {
+    Canvas spot(c.w, c.h);
+    spot.ellipse(cx, cy, rx, ry, col);
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+            if (spot.get(x, y).a && c.get(x, y).a) c.blend(x, y, col);
+}
+
 Canvas tiny_pumpkin() {
     Canvas c(32, 24);
     pumpkin_body(c, 16.0f, 14.5f, 14.0f, 8.8f, 5);
@@ -170,10 +225,33 @@ Canvas disc(int size, bool shaded, float hole) {
 
 }  // namespace
 
-// The pumpkin with its grin in place, as the game shows it.
-art::Canvas pumpkin_with_grin() {
-    Canvas c = big_pumpkin();
-    c.blit_blend(smile(), 0, 64);
+// The fed pumpkin of the closing screen: smiling eyes, rosy cheeks and a
+// wide open laugh lit bright from inside.
+art::Canvas proud_pumpkin() {
+    Canvas c(128, 128);
+    pumpkin_body(c, 64.0f, 86.0f, 54.0f, 41.0f, 7);
+    stem_and_leaf(c);
+    tint(c, 27.0f, 86.0f, 8.0f, 4.0f, rgb(255, 90, 90, 80));
+    tint(c, 101.0f, 86.0f, 8.0f, 4.0f, rgb(255, 90, 90, 80));
+    shining_cut(c, arch(42.0f, 80.0f, 12.0f, 12.0f, 6.0f));
+    shining_cut(c, arch(86.0f, 80.0f, 12.0f, 12.0f, 6.0f));
+    carve(c, {{64, 80}, {68, 87}, {60, 87}}, 64.0f, 86.0f, 5.0f);
+    std::vector<Vector2> mouth = {{18, 88},  {28, 93},  {40, 96},  {52, 97},  {64, 97},  {76, 97},  {88, 96},
+                                  {100, 93}, {110, 88}, {104, 101}, {92, 111}, {78, 117}, {64, 119}, {50, 117},
+                                  {36, 111}, {24, 101}};
+    carve(c, mouth, 64.0f, 112.0f, 46.0f);
+    tooth(c, 46, 96, 6, 5);
+    tooth(c, 76, 96, 6, 5);
+    // Dimples at the corners of the laugh.
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{15, 85}, {14, 86}, {14, 87}, {15, 88}})
+        c.set(x, y, pal::pumpkin[1]);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{112, 85}, {113, 86}, {113, 87}, {112, 88}})
+        c.set(x, y, pal::pumpkin[1]);
+    // A glint of evening light on the upper left.
+    c.hline(20, 24, 68, rgb(255, 236, 180));
+    c.vline(22, 66, 70, rgb(255, 236, 180));
+    c.set(22, 68, rgb(255, 255, 240));
+    c.outline(pal::ink);
     return c;
 }
 

@@ -8,7 +8,7 @@
 #include "palette.h"
 
 namespace gen {
-art::Canvas pumpkin_with_grin();
+art::Canvas proud_pumpkin();
 }
 
 namespace gen {
@@ -241,50 +241,146 @@ Canvas title_bg() {
     return c.scaled(2);
 }
 
+// ---- the summary ------------------------------------------------------------
+
+// Where the fed pumpkin stands on the summary picture, and the heart of its glow.
+constexpr float FED_X = 128.0f, FED_GLOW_Y = 176.0f;
+
+// Night sky warming towards the pumpkin, with faint rays fanning out of it.
+void summary_sky(Canvas &c) {
+    const std::vector<Color> night = {rgb(12, 8, 26),  rgb(30, 16, 48),  rgb(64, 26, 70),
+                                      rgb(130, 50, 70), rgb(200, 96, 60), rgb(240, 150, 70)};
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            float dx = (x - FED_X) / 150.0f, dy = (y - FED_GLOW_Y) / 140.0f;
+            float glow = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
+            float angle = std::atan2(y - FED_GLOW_Y, x - FED_X);
+            bool ray = (int)std::floor((angle + 3.14159f) / (3.14159f / 9.0f)) % 2 == 0;
+            float t = 0.1f + glow * 0.72f + (ray ? glow * 0.12f : 0.0f);
+            c.set(x, y, ramp(night, t, x, y));
+        }
+}
+
+// A four-pointed twinkle: a bright heart with arms of the given length.
+void sparkle(Canvas &c, int x, int y, int arm, Color col) {
+    Color faint = art::mix(col, rgb(120, 80, 120), 0.45f);
+    for (int k = 1; k <= arm; ++k) {
+        Color a = k == arm ? faint : col;
+        c.set(x - k, y, a);
+        c.set(x + k, y, a);
+        c.set(x, y - k, a);
+        c.set(x, y + k, a);
+    }
+    c.set(x, y, rgb(255, 255, 240));
+}
+
+// True where the words of the summary screen sit, so the party keeps clear.
+bool under_words(int x, int y) {
+    bool banner = x >= 40 && x < 216 && y >= 80 && y < 114;
+    bool prompt = x >= 44 && x < 212 && y >= 236 && y < 252;
+    return banner || prompt;
+}
+
+void confetti(Canvas &c, Rng &r) {
+    const Color colours[] = {rgb(252, 164, 52), rgb(255, 226, 120), rgb(240, 96, 140), rgb(80, 200, 190),
+                             rgb(170, 130, 230), rgb(255, 246, 214), rgb(140, 200, 80)};
+    for (int k = 0; k < 150; ++k) {
+        int x = r.below(c.w), y = r.below(200);
+        Color col = colours[r.below(7)];
+        int shape = r.below(3);
+        if (under_words(x, y) || under_words(x + 1, y + 1)) continue;
+        c.set(x, y, col);
+        Color dim = art::scale_rgb(col, 0.7f);
+        if (shape == 0) c.set(x + 1, y, dim);          // flat
+        else if (shape == 1) c.set(x, y + 1, dim);     // edge on
+        else c.set(x + 1, y + 1, dim);                 // tumbling
+    }
+    for (int k = 0; k < 26; ++k) {
+        int x = r.range(6, c.w - 7), y = r.range(6, 190);
+        if (under_words(x, y)) continue;
+        sparkle(c, x, y, r.range(1, 3), k % 3 ? rgb(255, 236, 160) : rgb(255, 255, 255));
+    }
+}
+
+// One tentacle, thick at its root and wriggling along its length: it sets
+// off at `angle` (radians, screen y down), sways by `wave` and curls by
+// `curl` towards its tip.
+struct Tentacle {
+    float x, y, angle, wave, curl, length, width;
+};
+
+// The same tentacle on the other side of the pumpkin.
+Tentacle mirrored(const Tentacle &t) {
+    return {2 * FED_X - t.x, t.y, 3.14159f - t.angle, -t.wave, -t.curl, t.length, t.width};
+}
+
+void tentacle(Canvas &c, const Tentacle &t) {
+    std::vector<Vector2> spine;
+    float x = t.x, y = t.y;
+    for (int i = 0; i < (int)t.length; ++i) {
+        float f = i / t.length;
+        float a = t.angle + t.wave * std::sin(f * 9.0f) + t.curl * f * f * f;
+        x += std::cos(a);
+        y += std::sin(a);
+        spine.push_back({x, y});
+    }
+    auto radius = [&](size_t i) { return t.width * (1.0f - 0.75f * (float)i / (float)spine.size()); };
+    for (size_t i = 0; i < spine.size(); ++i) c.disc(spine[i].x, spine[i].y, radius(i) + 1.3f, rgb(68, 56, 49));
+    for (size_t i = 0; i < spine.size(); ++i) {
+        float rad = radius(i);
+        c.disc(spine[i].x, spine[i].y, rad, rgb(127, 106, 79));
+        c.disc(spine[i].x - rad * 0.3f, spine[i].y - rad * 0.3f, rad * 0.45f, rgb(160, 138, 104));
+    }
+}
+
+// Warms the ground's pixels round a glowing pumpkin: dithered steps of
+// light fading out over the ellipse.
+void light_pool(Canvas &ground, float cx, float cy, float rx, float ry, float strength) {
+    const Color warm = rgb(236, 130, 60);
+    for (int y = 0; y < ground.h; ++y)
+        for (int x = 0; x < ground.w; ++x) {
+            Color p = ground.get(x, y);
+            if (!p.a) continue;
+            float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            float f = 1.0f - std::sqrt(dx * dx + dy * dy);
+            if (f <= 0) continue;
+            float step = std::floor(f * 4.0f + art::bayer(x, y)) / 4.0f;
+            ground.set(x, y, art::mix(p, warm, step * strength));
+        }
+}
+
+// A contact shadow that darkens the ground it falls on and keeps its hue.
+void contact_shadow(Canvas &c, float cx, float cy, float rx, float ry) {
+    Canvas spot(c.w, c.h);
+    spot.ellipse(cx, cy, rx, ry, rgb(0, 0, 0));
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+            if (spot.get(x, y).a) c.set(x, y, art::scale_rgb(c.get(x, y), 0.6f));
+}
+
 Canvas summary_bg() {
     Canvas c(256, 256);
     Rng r(0x5a11);
-    // Night sky with a warm glow rising from the fed pumpkin.
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) {
-            float dx = (x - 128) / 150.0f, dy = (y - 190) / 150.0f;
-            float glow = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
-            float t = 0.12f + glow * 0.75f;
-            c.set(x, y, ramp({rgb(12, 8, 26), rgb(30, 16, 48), rgb(64, 26, 70), rgb(130, 50, 70), rgb(200, 96, 60)},
-                             t, x, y));
-        }
+    summary_sky(c);
     for (int k = 0; k < 90; ++k) {
         int x = r.below(256), y = r.below(150);
         c.set(x, y, k % 7 ? rgb(190, 180, 220) : rgb(255, 240, 190));
     }
-    // Sparks and confetti leaves falling.
-    for (int k = 0; k < 60; ++k) {
-        int x = r.below(256), y = r.below(256);
-        Color col = pal::leaves[r.below(4)];
-        c.set(x, y, col);
-        if (k & 1) c.set(x + 1, y + 1, art::scale_rgb(col, 0.7f));
+    confetti(c, r);
+    Canvas earth(256, 256);
+    ground(earth, r, 206);
+    light_pool(earth, FED_X, 214.0f, 110.0f, 26.0f, 0.45f);
+    light_pool(earth, 40.0f, 232.0f, 24.0f, 8.0f, 0.35f);
+    light_pool(earth, 216.0f, 236.0f, 26.0f, 8.0f, 0.35f);
+    c.blit(earth, 0, 0);
+    contact_shadow(c, FED_X, 216.0f, 50.0f, 5.0f);
+    // The fed pumpkin cheers with two tentacles raised; two more wave low.
+    for (const Tentacle &t : {Tentacle{90, 156, -2.6f, 0.3f, 1.5f, 54, 6.0f},
+                              Tentacle{86, 196, 3.05f, 0.3f, 1.8f, 42, 4.5f}}) {
+        tentacle(c, t);
+        tentacle(c, mirrored(t));
     }
-    ground(c, r, 206);
-    // The big pumpkin, fed and glowing, its tentacles waving.
-    for (int t = 0; t < 7; ++t) {
-        float a0 = -2.9f + t * 0.97f;
-        for (int pass = 0; pass < 2; ++pass)
-            for (int i = 0; i < 48; ++i) {
-                float f = i / 48.0f;
-                float a = a0 + std::sin(f * 5 + t) * 0.35f;
-                float rr = 26 + f * 44;
-                float x = 128 + std::cos(a) * rr, y = 168 + std::sin(a) * rr * 0.8f;
-                float rad = 5.5f - f * 4.0f;
-                if (pass == 0) c.disc(x, y, rad + 1.3f, rgb(68, 56, 49));
-                else {
-                    c.disc(x, y, rad, rgb(127, 106, 79));
-                    c.disc(x - rad * 0.3f, y - rad * 0.3f, rad * 0.45f, rgb(160, 138, 104));
-                }
-            }
-    }
-    Canvas big = pumpkin_with_grin();
-    c.ellipse_blend(128.0f, 214.0f, 60.0f, 8.0f, rgb(6, 4, 8, 140));
-    c.blit(big, 64, 92);
+    c.blit(proud_pumpkin(), 64, 92);
     field_pumpkin(c, 40, 226, 8, true);
     field_pumpkin(c, 216, 230, 9, true);
     return c.scaled(2);
