@@ -181,6 +181,31 @@ void skyline(Canvas &c, Rng &r, int base, Color body, Color lit, float window_ch
     }
 }
 
+// Warms the ground's pixels round a glowing pumpkin: dithered steps of
+// light fading out over the ellipse.
+void light_pool(Canvas &ground, float cx, float cy, float rx, float ry, float strength) {
+    const Color warm = rgb(236, 130, 60);
+    for (int y = 0; y < ground.h; ++y)
+        for (int x = 0; x < ground.w; ++x) {
+            Color p = ground.get(x, y);
+            if (!p.a) continue;
+            float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            float f = 1.0f - std::sqrt(dx * dx + dy * dy);
+            if (f <= 0) continue;
+            float step = std::floor(f * 4.0f + art::bayer(x, y)) / 4.0f;
+            ground.set(x, y, art::mix(p, warm, step * strength));
+        }
+}
+
+// A contact shadow that darkens the ground it falls on and keeps its hue.
+void contact_shadow(Canvas &c, float cx, float cy, float rx, float ry) {
+    Canvas spot(c.w, c.h);
+    spot.ellipse(cx, cy, rx, ry, rgb(0, 0, 0));
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+            if (spot.get(x, y).a) c.set(x, y, art::scale_rgb(c.get(x, y), 0.6f));
+}
+
 void field_pumpkin(Canvas &c, float cx, float cy, float s, bool carved) {
     Canvas p((int)(s * 3), (int)(s * 3));
     float pc = s * 1.5f;
@@ -196,14 +221,27 @@ void field_pumpkin(Canvas &c, float cx, float cy, float s, bool carved) {
         }
     p.rect((int)pc - 1, (int)(pc - s) - 2, 2, 3, pal::foliage[2]);
     if (carved) {
-        int e = std::max(1, (int)(s * 0.28f));
-        p.rect((int)(pc - s * 0.6f), (int)(pc - s * 0.25f), e, e, pal::glow[3]);
-        p.rect((int)(pc + s * 0.6f) - e + 1, (int)(pc - s * 0.25f), e, e, pal::glow[3]);
-        p.hline((int)(pc - s * 0.6f), (int)(pc + s * 0.6f), (int)(pc + s * 0.4f), pal::glow[2]);
-        if (s > 6) p.hline((int)(pc - s * 0.45f), (int)(pc + s * 0.45f), (int)(pc + s * 0.4f) + 1, pal::glow[3]);
+        // Triangle eyes and a grin turned up at its corners: dark cuts round
+        // bright candlelight.
+        int ey = (int)(pc - s * 0.3f);
+        for (int ex : {(int)(pc - s * 0.55f) - 1, (int)(pc + s * 0.55f) - 1}) {
+            p.set(ex, ey, pal::pumpkin[0]);
+            p.set(ex + 2, ey, pal::pumpkin[0]);
+            p.set(ex + 1, ey, pal::glow[3]);
+            p.hline(ex, ex + 2, ey + 1, pal::glow[4]);
+        }
+        int x0 = (int)(pc - s * 0.65f), x1 = (int)(pc + s * 0.65f), my = (int)(pc + s * 0.3f);
+        p.hline(x0 + 1, x1 - 1, my, pal::pumpkin[0]);
+        p.set(x0, my, pal::glow[3]);
+        p.set(x1, my, pal::glow[3]);
+        p.hline(x0 + 1, x1 - 1, my + 1, pal::glow[4]);
+        if (s > 6) p.hline(x0 + 2, x1 - 2, my + 2, pal::glow[2]);
     }
     p.outline(pal::ink);
-    c.ellipse_blend(cx, cy + s * 0.85f, s * 1.45f, s * 0.45f, rgb(10, 6, 10, 120));
+    // A carved pumpkin lights the ground round it; every one sits in a
+    // small shadow of its own.
+    if (carved) light_pool(c, cx, cy + s * 0.9f, s * 2.8f, s * 0.9f, 0.35f);
+    contact_shadow(c, cx, cy + s * 0.9f, s * 1.2f, s * 0.3f);
     c.blit(p, (int)(cx - pc), (int)(cy - pc));
 }
 
@@ -333,31 +371,6 @@ void tentacle(Canvas &c, const Tentacle &t) {
     }
 }
 
-// Warms the ground's pixels round a glowing pumpkin: dithered steps of
-// light fading out over the ellipse.
-void light_pool(Canvas &ground, float cx, float cy, float rx, float ry, float strength) {
-    const Color warm = rgb(236, 130, 60);
-    for (int y = 0; y < ground.h; ++y)
-        for (int x = 0; x < ground.w; ++x) {
-            Color p = ground.get(x, y);
-            if (!p.a) continue;
-            float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
-            float f = 1.0f - std::sqrt(dx * dx + dy * dy);
-            if (f <= 0) continue;
-            float step = std::floor(f * 4.0f + art::bayer(x, y)) / 4.0f;
-            ground.set(x, y, art::mix(p, warm, step * strength));
-        }
-}
-
-// A contact shadow that darkens the ground it falls on and keeps its hue.
-void contact_shadow(Canvas &c, float cx, float cy, float rx, float ry) {
-    Canvas spot(c.w, c.h);
-    spot.ellipse(cx, cy, rx, ry, rgb(0, 0, 0));
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x)
-            if (spot.get(x, y).a) c.set(x, y, art::scale_rgb(c.get(x, y), 0.6f));
-}
-
 Canvas summary_bg() {
     Canvas c(256, 256);
     Rng r(0x5a11);
@@ -370,8 +383,6 @@ Canvas summary_bg() {
     Canvas earth(256, 256);
     ground(earth, r, 206);
     light_pool(earth, FED_X, 214.0f, 110.0f, 26.0f, 0.45f);
-    light_pool(earth, 40.0f, 232.0f, 24.0f, 8.0f, 0.35f);
-    light_pool(earth, 216.0f, 236.0f, 26.0f, 8.0f, 0.35f);
     c.blit(earth, 0, 0);
     contact_shadow(c, FED_X, 216.0f, 50.0f, 5.0f);
     // The fed pumpkin cheers with two tentacles raised; two more wave low.
@@ -413,9 +424,16 @@ Canvas emoji_art(int which) {
     }
     case 1: {   // the pumpkin, grinning
         field_pumpkin(c, 12, 13, 8, false);
-        c.polygon({{6.0f, 11.0f}, {10.0f, 10.0f}, {8.0f, 7.0f}}, pal::glow[3]);
-        c.polygon({{18.0f, 11.0f}, {14.0f, 10.0f}, {16.0f, 7.0f}}, pal::glow[3]);
-        c.polygon({{5.0f, 14.0f}, {19.0f, 14.0f}, {16.0f, 18.0f}, {8.0f, 18.0f}}, pal::glow[2]);
+        // Each cut shows a dark rim under its upper edge, then the light.
+        auto cut = [&c](std::vector<Vector2> shape, Color light) {
+            std::vector<Vector2> rim = shape;
+            for (Vector2 &p : rim) p.y -= 1.0f;
+            c.polygon(rim, pal::pumpkin[0]);
+            c.polygon(shape, light);
+        };
+        cut({{6.0f, 11.0f}, {10.0f, 10.0f}, {8.0f, 7.0f}}, pal::glow[4]);
+        cut({{18.0f, 11.0f}, {14.0f, 10.0f}, {16.0f, 7.0f}}, pal::glow[4]);
+        cut({{5.0f, 14.0f}, {19.0f, 14.0f}, {16.0f, 18.0f}, {8.0f, 18.0f}}, pal::glow[3]);
         c.rect(10, 14, 2, 2, pal::pumpkin[3]);
         c.rect(14, 16, 2, 2, pal::pumpkin[3]);
         break;
