@@ -167,8 +167,9 @@ Canvas tabs() {
 // ---- fill pattern ---------------------------------------------------------
 
 Canvas box_pattern() {
-    // Deep violet with diagonal bands and little leaf sparks; every feature
-    // repeats within the 64-pixel tile so it scrolls seamlessly.
+    // Deep violet with diagonal bands and a few faint twinkles, kept soft so
+    // text stays readable over them; every feature repeats within the
+    // 64-pixel tile so it scrolls seamlessly.
     Canvas c(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -179,12 +180,14 @@ Canvas box_pattern() {
             c.set(x, y, ramp({rgb(40, 24, 60), rgb(58, 34, 84), rgb(78, 46, 108), rgb(98, 60, 130)}, t, x, y));
         }
     Rng r(0xb0c5);
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < 6; ++k) {
         int x = r.below(64), y = r.below(64);
-        Color a = k & 1 ? rgb(232, 140, 60) : rgb(246, 196, 90);
-        c.set(x, y, a);
-        c.set((x + 1) & 63, y, art::scale_rgb(a, 0.75f));
-        c.set(x, (y + 1) & 63, art::scale_rgb(a, 0.6f));
+        Color arm = k & 1 ? rgb(128, 92, 166) : rgb(150, 104, 150);
+        c.set(x, y, k & 1 ? rgb(176, 144, 210) : rgb(206, 150, 140));
+        c.set((x + 1) & 63, y, arm);
+        c.set((x + 63) & 63, y, arm);
+        c.set(x, (y + 1) & 63, arm);
+        c.set(x, (y + 63) & 63, arm);
     }
     return c;
 }
