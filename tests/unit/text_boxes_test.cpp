@@ -286,6 +286,36 @@ TEST_F(BoxLifeCycle, ABoxOpenWhenTheTutorialEndsFinishesInTheMainStage) {
     EXPECT_FALSE(box().active);
 }
 
+TEST_F(BoxLifeCycle, TriggerAreaIsCutToWholePixelsRoundTheCarrier) {
+    // Round (1540.7, 1570.6) the 200 x 200 area is truncated to x 1440..1640,
+    // y 1470..1670; the cat is a 1 x 1 square at its position.
+    entities[marker].x = 1540.7f;
+    entities[marker].y = 1570.6f;
+    struct Case {
+        float x, y;
+        bool opens;
+    };
+    const Case cases[] = {
+        {1439.5f, 1570.0f, true},  {1439.0f, 1570.0f, false},   // left edge
+        {1639.5f, 1570.0f, true},  {1640.0f, 1570.0f, false},   // right edge
+        {1540.0f, 1469.5f, true},  {1540.0f, 1469.0f, false},   // top edge
+        {1540.0f, 1669.5f, true},  {1540.0f, 1670.0f, false},   // bottom edge
+    };
+    for (const Case &c : cases) {
+        clear_text_boxes();
+        cat_at(c.x, c.y);
+        check_text_triggers();
+        EXPECT_EQ(box().active != 0, c.opens) << "cat at (" << c.x << ", " << c.y << ")";
+    }
+}
+
+TEST_F(BoxLifeCycle, TheCatsOwnTriggerIsIgnored) {
+    entities[player_slot].text_trigger = 3;
+    check_text_triggers();
+    EXPECT_FALSE(text_boxes[3].active);
+    entities[player_slot].text_trigger = -1;
+}
+
 TEST_F(BoxLifeCycle, NoTriggerCheckWithoutTheTutorialFlag) {
     tutorial_triggers = 0;
     cat_inside();
