@@ -20,6 +20,7 @@
 #include "world/grid.h"
 #include "world/navigation.h"
 #include "world/stage.h"
+#include "support/map_images.h"
 #include "support/source_assets.h"
 
 namespace {
@@ -57,13 +58,9 @@ const Vector2 corner_xy[4] = {{0, 0}, {48, 0}, {48, 48}, {0, 48}};
 class ShippedMap : public ::testing::TestWithParam<int> {
 protected:
     ScopedTestSeam test_seam;
-    Image saved[MAP_IMAGE_COUNT];
+    ScopedMapImages maps;
 
     void SetUp() override {
-        for (int i = 0; i < MAP_IMAGE_COUNT; ++i) {
-            saved[i] = map_images[i];
-            map_images[i] = Image{};
-        }
         seed_rng_with(11);
         new_game_reset();
         game.pumpkin_slot = -1;
@@ -74,10 +71,6 @@ protected:
     }
     void TearDown() override {
         free_tentacles();
-        for (int i = 0; i < MAP_IMAGE_COUNT; ++i) {
-            UnloadImage(map_images[i]);
-            map_images[i] = saved[i];
-        }
         clear_pool();
         player_slot = -1;
         game.pumpkin_slot = -1;

@@ -13,6 +13,7 @@
 #include "support/pool.h"
 #include "support/test_seam.h"
 #include "world/stage.h"
+#include "support/map_images.h"
 #include "support/source_assets.h"
 
 namespace {
@@ -24,10 +25,9 @@ std::string tutorial_map_path() { return shipped_map_path(0); }
 class StageGoal : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
-    Image saved_map{};
+    ScopedMapImages maps;
 
     void SetUp() override {
-        saved_map = map_images[0];
         map_images[0] = LoadImage(tutorial_map_path().c_str());
         seed_rng_with(99);
         new_game_reset();
@@ -37,8 +37,6 @@ protected:
         screen_state = SCREEN_PLAYING;
     }
     void TearDown() override {
-        UnloadImage(map_images[0]);
-        map_images[0] = saved_map;
         clear_pool();
         player_slot = -1;
         screen_state = SCREEN_TITLE;

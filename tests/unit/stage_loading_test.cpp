@@ -15,6 +15,7 @@
 #include "support/test_seam.h"
 #include "world/grid.h"
 #include "world/stage.h"
+#include "support/map_images.h"
 #include "support/source_assets.h"
 
 namespace {
@@ -23,13 +24,9 @@ namespace {
 class StageLoading : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
-    Image saved_maps[MAP_IMAGE_COUNT];
+    ScopedMapImages maps;
 
     void SetUp() override {
-        for (int i = 0; i < MAP_IMAGE_COUNT; ++i) {
-            saved_maps[i] = map_images[i];
-            map_images[i] = Image{};
-        }
         seed_rng_with(5);
         new_game_reset();
         game.pumpkin_slot = -1;
@@ -37,10 +34,6 @@ protected:
     }
     void TearDown() override {
         free_tentacles();
-        for (int i = 0; i < MAP_IMAGE_COUNT; ++i) {
-            UnloadImage(map_images[i]);
-            map_images[i] = saved_maps[i];
-        }
         clear_pool();
         player_slot = -1;
         game.pumpkin_slot = -1;
