@@ -3,6 +3,7 @@
 # summary line that vornash-replay prints at the end of a run.
 #   playthrough_test.sh BUILD_DIR CASE
 set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 build="$1"
 case_name="$2"
 artifacts="$build/test-artifacts/playthrough"
@@ -68,6 +69,17 @@ case "$case_name" in
         [ "$second" = "$third" ] || fail "two replays differ: $second / $third"
         cmp -s "$artifacts/replay_a.png" "$artifacts/replay_a2.png" || fail "frame 600 differs between replays"
         cmp -s "$artifacts/replay_b.png" "$artifacts/replay_b2.png" || fail "frame 900 differs between replays"
+        ;;
+    committed_replay)
+        # A replay kept in the repository still plays the same way: START GAME,
+        # a walk, a meow and an attractor, then Escape on frame 221.
+        run_replay "$here/../replays/start_game_walk_meow.replay" \
+            --shot 215:"$artifacts/committed_replay.png"
+        [ "$status" -eq 0 ] || fail "exit status $status"
+        expect frames == 221
+        expect screen_state == 2
+        expect stage == 1
+        expect drop == 1
         ;;
     main_stage_twenty_minutes)
         # 20 minutes of game time at 12 steps a frame.
