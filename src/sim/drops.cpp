@@ -21,7 +21,6 @@ constexpr int32_t TURNED_LURE_STEPS = 120;
 constexpr int32_t ATTRACTOR_PERIOD = 180;
 constexpr int32_t REPULSER_RING_PERIOD = 60;
 constexpr float EMOTE_HEIGHT = 64.0f;
-constexpr double DEGREES_TO_RADIANS = 0.017453293005625408;
 constexpr double EMOTE_FADE = 0.025;
 constexpr double RECALL_FADE = 0.01;
 
@@ -48,10 +47,6 @@ constexpr Color REPULSER_RING_FIRST = {200, 122, 255, 255};
 constexpr Color REPULSER_RING_SECOND = {0, 228, 48, 255};
 
 int32_t whole(float v) { return static_cast<int32_t>(v); }
-
-int32_t whole_distance(const Entity &a, const Entity &b) {
-    return int_distance(whole(a.x), whole(a.y), whole(b.x), whole(b.y));
-}
 
 // Heading from the meowing entity towards the walker.
 int32_t heading_from(const Entity &source, const Entity &walker) {
@@ -217,13 +212,7 @@ int32_t approach_axis(int32_t source, int32_t target) {
 
 void attach_emote(int32_t slot, int32_t style) {
     if (!valid_slot(slot)) return;
-    int32_t icon = -1;
-    for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
-        if (entities[i].active && entities[i].parent_slot == slot) {
-            icon = i;
-            break;
-        }
-    }
+    int32_t icon = first_attached(slot);
     if (icon == -1) icon = spawn_emote();
     if (!valid_slot(icon)) return;
     Entity &e = entities[icon];

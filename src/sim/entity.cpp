@@ -70,6 +70,13 @@ int32_t spawn_entity(float x, float y, float z, int32_t frame_col, float vx, flo
     return slot;
 }
 
+int32_t first_attached(int32_t parent) {
+    for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
+        if (entities[i].active && entities[i].parent_slot == parent) return i;
+    }
+    return -1;
+}
+
 void kill_entity(uint32_t slot) {
     if (slot >= ENTITY_COUNT) {
         printf("ERROR: Invalid slot in kill command. Slot = %d", static_cast<int>(slot));

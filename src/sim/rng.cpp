@@ -67,6 +67,11 @@ int32_t int_distance(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
     return static_cast<int32_t>(std::sqrt(dx * dx + dy * dy));
 }
 
+int32_t whole_distance(const Entity &a, const Entity &b) {
+    return int_distance(static_cast<int32_t>(a.x), static_cast<int32_t>(a.y), static_cast<int32_t>(b.x),
+                        static_cast<int32_t>(b.y));
+}
+
 float entity_distance(int32_t a, int32_t b) {
     if (!valid_slot(a) || !valid_slot(b)) return 0.0f;
     const float dx = entities[a].x - entities[b].x;
@@ -86,13 +91,11 @@ int32_t count_kind(int32_t kind) {
 int32_t count_kind_near(int32_t slot, int32_t radius, int32_t kind) {
     if (!valid_slot(slot)) return 0;
     const Entity &centre = entities[slot];
-    const int32_t cx = static_cast<int32_t>(centre.x);
-    const int32_t cy = static_cast<int32_t>(centre.y);
     int32_t count = 0;
     for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
         const Entity &e = entities[i];
         if (!e.active || i == slot || e.kind != kind) continue;
-        if (int_distance(cx, cy, static_cast<int32_t>(e.x), static_cast<int32_t>(e.y)) <= radius) ++count;
+        if (whole_distance(centre, e) <= radius) ++count;
     }
     return count;
 }

@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
+struct Entity;
+
+// Degrees to radians as the simulation converts them: pi / 180 rounded to
+// single precision, multiplied in double.
+constexpr double DEGREES_TO_RADIANS = 0.017453293005625408;
+
 struct RngState {
     uint64_t s[4];
 };
@@ -19,6 +25,8 @@ int32_t random_below(int32_t n);
 float remap(float v, float a, float b, float c, float d);
 float ease_out_back(float t, float t0, float t1, float from, float to, float k);
 int32_t int_distance(int32_t ax, int32_t ay, int32_t bx, int32_t by);
+// int_distance between two entities' ground points truncated to whole pixels.
+int32_t whole_distance(const Entity &a, const Entity &b);
 float entity_distance(int32_t a, int32_t b);
 int32_t count_kind(int32_t kind);
 int32_t count_kind_near(int32_t slot, int32_t radius, int32_t kind);

@@ -6,11 +6,11 @@
 #include "sim/bombs.h"
 #include "sim/drops.h"
 #include "sim/entity.h"
+#include "sim/rng.h"
 #include "sim/walkers.h"
 
 namespace {
 
-constexpr double DEGREES_TO_RADIANS = 0.017453293005625408;
 constexpr double GRAVITY = 0.1;
 constexpr double FLUNG_FADE = 0.01;
 constexpr double DEBRIS_FADE = 0.005;
@@ -98,7 +98,7 @@ void attach_to_parents() {
     // A killed parent sits at (0, 0) with the free values; its orphans jump
     // there while they fade. A parent number outside the pool is left alone.
     for (Entity &e : entities) {
-        if (!e.active || e.parent_slot == -1 || !valid_slot(e.parent_slot)) continue;
+        if (!e.active || !valid_slot(e.parent_slot)) continue;
         const Entity &parent = entities[e.parent_slot];
         e.x = parent.x;
         e.y = parent.y + 1.0f;

@@ -173,12 +173,10 @@ void walker_attack(int32_t slot) {
     if (tutorial_thug && e.anim == ANIM_NONE) e.frame_col = FRAME_STANDING;
     if (e.anim == ANIM_WALKER_HIT) return;
 
-    const int32_t x = static_cast<int32_t>(e.x);
-    const int32_t y = static_cast<int32_t>(e.y);
     for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
         const Entity &victim = entities[i];
         if (!victim.active || i == slot || victim.kind != target_kind) continue;
-        if (int_distance(x, y, static_cast<int32_t>(victim.x), static_cast<int32_t>(victim.y)) >= HIT_REACH) continue;
+        if (whole_distance(e, victim) >= HIT_REACH) continue;
         clear_anim(slot);
         set_anim(slot, ANIM_WALKER_HIT, 0);
         e.frame_col = FRAME_HIT;

@@ -71,12 +71,8 @@ int32_t collect_choices(const Entity &e, const TileZone &zone, int32_t choices[4
 
 // Ends the hold of the walker's emote icon once it has followed its lure.
 void release_emote_of(int32_t slot) {
-    for (Entity &other : entities) {
-        if (other.active && other.parent_slot == slot) {
-            other.state_timer = 0;
-            return;
-        }
-    }
+    const int32_t icon = first_attached(slot);
+    if (icon != -1) entities[icon].state_timer = 0;
 }
 
 }  // namespace
