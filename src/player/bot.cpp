@@ -22,6 +22,7 @@ struct Point {
 };
 
 BotPlan plan;
+float reach = CAT_STEP;
 size_t next_choice = 0;
 int64_t frames_given = 0;
 int32_t last_screen = -1;
@@ -138,22 +139,22 @@ void plan_stage() {
 
 // How close counts as there: the cat covers several steps per frame when
 // frames are long, and must not swing round a point it keeps overshooting.
-float reach() {
-    const float steps_per_frame = std::fmax(1.0f, std::round(plan.frame_time * 60.0f));
+float reach_for(float frame_time) {
+    const float steps_per_frame = std::fmax(1.0f, std::round(frame_time * 60.0f));
     return std::fmax(CAT_STEP, CAT_STEP * steps_per_frame * 0.5f + 1.0f);
 }
 
 uint32_t steer_towards(Point target) {
     uint32_t held = 0;
     const float dx = target.x - cat().x, dy = target.y - cat().y;
-    if (dx >= reach()) held |= input("RIGHT");
-    if (dx <= -reach()) held |= input("LEFT");
-    if (dy >= reach()) held |= input("DOWN");
-    if (dy <= -reach()) held |= input("UP");
+    if (dx >= reach) held |= input("RIGHT");
+    if (dx <= -reach) held |= input("LEFT");
+    if (dy >= reach) held |= input("DOWN");
+    if (dy <= -reach) held |= input("UP");
     return held;
 }
 
-bool reached(Point p) { return std::fabs(p.x - cat().x) < reach() && std::fabs(p.y - cat().y) < reach(); }
+bool reached(Point p) { return std::fabs(p.x - cat().x) < reach && std::fabs(p.y - cat().y) < reach; }
 
 int32_t attractors_out() {
     int32_t count = 0;
@@ -202,15 +203,7 @@ uint32_t play_input() {
     return held;
 }
 
-bool next_bot_frame(ReplayFrame *frame) {
-    if (plan.frame_limit > 0 && frames_given >= plan.frame_limit) return false;
-    ++frames_given;
-    *frame = ReplayFrame{plan.frame_time, bot_next_input()};
-    return true;
-}
-
-}  // namespace
-
+// The input the bot holds in the coming frame.
 uint32_t bot_next_input() {
     if (screen_state != last_screen) {
         screen_frames = 0;
@@ -228,8 +221,18 @@ uint32_t bot_next_input() {
     return held;
 }
 
+bool next_bot_frame(ReplayFrame *frame) {
+    if (plan.frame_limit > 0 && frames_given >= plan.frame_limit) return false;
+    ++frames_given;
+    *frame = ReplayFrame{plan.frame_time, bot_next_input()};
+    return true;
+}
+
+}  // namespace
+
 void install_bot_seam(const BotPlan &bot_plan, Replay *record) {
     plan = bot_plan;
+    reach = reach_for(plan.frame_time);
     next_choice = 0;
     frames_given = 0;
     last_screen = -1;

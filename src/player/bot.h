@@ -18,5 +18,3 @@ struct BotPlan {
 
 // Drives the seam with the bot; frames are also appended to `record` if given.
 void install_bot_seam(const BotPlan &plan, Replay *record);
-// The input the bot holds in the coming frame (advances its own state).
-uint32_t bot_next_input();

@@ -8,6 +8,7 @@
 
 namespace {
 
+// Every key and gamepad-0 button the game reads, in bit order.
 const std::vector<ReplayInput> inputs = {
     {"UP", KEY_UP, false},
     {"DOWN", KEY_DOWN, false},
@@ -107,8 +108,6 @@ bool next_live_frame(ReplayFrame *frame) {
 }
 
 }  // namespace
-
-const std::vector<ReplayInput> &replay_inputs() { return inputs; }
 
 int replay_input_bit(const std::string &name) {
     for (size_t i = 0; i < inputs.size(); ++i) {

@@ -13,8 +13,6 @@ struct ReplayInput {
     bool gamepad;
 };
 
-// Every key and gamepad-0 button the game reads, in bit order.
-const std::vector<ReplayInput> &replay_inputs();
 // Bit of a named input in ReplayFrame::held, or -1.
 int replay_input_bit(const std::string &name);
 

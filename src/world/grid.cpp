@@ -44,7 +44,7 @@ constexpr Color TENTACLE_OUTLINE = {68, 56, 49, 255};
 // Exit flags of a zone.
 constexpr int UP = 1, DOWN = 2, LEFT = 4, RIGHT = 8;
 
-struct ZoneSpec {
+struct CornerExits {
     int32_t corner;
     int32_t exits;
 };
@@ -55,7 +55,7 @@ constexpr TileZone corner_zone(int32_t corner, int32_t exits) {
     return {x, y, 16, 16, {(exits & UP) ? 1 : 0, (exits & DOWN) ? 1 : 0, (exits & LEFT) ? 1 : 0, (exits & RIGHT) ? 1 : 0}};
 }
 
-void set_zones(int32_t code, ZoneSpec first, ZoneSpec second = {-1, 0}) {
+void set_zones(int32_t code, CornerExits first, CornerExits second = {-1, 0}) {
     tile_kinds[code].zones[0] = corner_zone(first.corner, first.exits);
     if (second.corner != -1) tile_kinds[code].zones[1] = corner_zone(second.corner, second.exits);
 }
