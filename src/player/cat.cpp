@@ -41,18 +41,25 @@ constexpr InputSource REPEL_INPUT = {KEY_X, KEY_X, GAMEPAD_BUTTON_RIGHT_FACE_LEF
 constexpr InputSource BOMB_INPUT = {KEY_C, KEY_C, GAMEPAD_BUTTON_RIGHT_FACE_DOWN};
 constexpr InputSource MEOW_INPUT = {KEY_V, KEY_V, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT};
 
-// Pumpkin patch walls, in world pixels from the patch's top-left corner.
-constexpr Rectangle PATCH_WALLS[] = {
+// The fence and crates, in world pixels from the patch's top-left corner.
+constexpr Rectangle PATCH_FENCE[] = {
     {16, 32, 988, 92},  {16, 132, 140, 56}, {16, 196, 84, 808},  {96, 920, 316, 84},
     {920, 132, 84, 780}, {612, 920, 392, 84}, {192, 252, 640, 68},
 };
 
-// The walls round the pumpkin itself, in pixels of the 256 x 256 patch picture.
+// The beds round the pumpkin itself, in pixels of the 256 x 256 patch picture.
 constexpr Rectangle PATCH_PICTURE_WALLS[] = {
     {48, 91, 160, 83},
     {48, 184, 54, 19},
     {155, 184, 53, 19},
 };
+
+// A rectangle of the patch picture (drawn four times enlarged) as the part of
+// the patch the cat collides with: its top three picture rows are not solid,
+// so the cat can stand in front.
+constexpr Rectangle picture_wall_in_patch(Rectangle a) {
+    return Rectangle{4 * a.x, 4 * (a.y + 3), 4 * a.width, 4 * (a.height - 3)};
+}
 
 int32_t input_held(const InputSource &source) {
     if (joystick_mode == 0) return seam.key_down(source.key_a) || seam.key_down(source.key_b);
@@ -170,7 +177,7 @@ bool obstacle_blocks(Rectangle box) {
 bool patch_wall_blocks(Rectangle box) {
     const float left = static_cast<float>(game.patch_x * BLOCK_PIXELS);
     const float top = static_cast<float>(game.patch_y * BLOCK_PIXELS);
-    for (const Rectangle &wall : PATCH_WALLS) {
+    for (const Rectangle &wall : PATCH_FENCE) {
         if (CheckCollisionRecs(box, Rectangle{left + wall.x, top + wall.y, wall.width, wall.height})) return true;
     }
     for (const Rectangle &wall : PATCH_PICTURE_WALLS) {
@@ -180,6 +187,12 @@ bool patch_wall_blocks(Rectangle box) {
 }
 
 }  // namespace
+
+const Rectangle patch_walls[PATCH_WALL_COUNT] = {
+    PATCH_FENCE[0], PATCH_FENCE[1], PATCH_FENCE[2], PATCH_FENCE[3], PATCH_FENCE[4], PATCH_FENCE[5], PATCH_FENCE[6],
+    picture_wall_in_patch(PATCH_PICTURE_WALLS[0]), picture_wall_in_patch(PATCH_PICTURE_WALLS[1]),
+    picture_wall_in_patch(PATCH_PICTURE_WALLS[2]),
+};
 
 void sample_cat_input() {
     Entity &cat = entities[player_slot];
@@ -211,10 +224,8 @@ bool cat_blocked(float cx, float cy, int32_t w, int32_t h) {
 }
 
 bool patch_rect_blocked(Rectangle box, float ax, float ay, float aw, float ah) {
-    // The patch picture is drawn four times enlarged; the top three picture
-    // rows of each rectangle are not solid, so the cat can stand in front.
+    const Rectangle wall = picture_wall_in_patch(Rectangle{ax, ay, aw, ah});
     const float left = static_cast<float>(game.patch_x * BLOCK_PIXELS);
     const float top = static_cast<float>(game.patch_y * BLOCK_PIXELS);
-    const Rectangle wall = {left + 4 * ax, top + 4 * (ay + 3), 4 * aw, 4 * (ah - 3)};
-    return CheckCollisionRecs(box, wall);
+    return CheckCollisionRecs(box, Rectangle{left + wall.x, top + wall.y, wall.width, wall.height});
 }
