@@ -81,19 +81,3 @@ protected:
         return n;
     }
 };
-
-// Random draws a piece of code is expected to make, taken from a copy of the
-// source so the real one is left untouched.
-inline int32_t peek_random_below(int32_t n) {
-    const RngState saved = rng_state;
-    const int32_t value = random_below(n);
-    rng_state = saved;
-    return value;
-}
-
-inline bool same_rng(const RngState &a, const RngState &b) {
-    for (int i = 0; i < 4; ++i) {
-        if (a.s[i] != b.s[i]) return false;
-    }
-    return true;
-}

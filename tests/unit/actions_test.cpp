@@ -5,6 +5,7 @@
 #include "shell/screen_flow.h"
 #include "shell/sound.h"
 #include "support/city_fixture.h"
+#include "support/random_draws.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/update.h"
-#include "support/meter_draws.h"
+#include "support/random_draws.h"
 #include "support/pool.h"
 #include "support/test_seam.h"
 #include "world/stage.h"
@@ -275,7 +275,7 @@ TEST_F(Bombs, OutOfRangeSlotsDoNothing) {
         bomb_blast(slot);
         shatter_rock(slot);
     }
-    EXPECT_EQ(rng_state.s[0], before.s[0]);
+    EXPECT_TRUE(same_rng(before, rng_state));
     EXPECT_TRUE(platform.sounds_played.empty());
     EXPECT_EQ(screen_shake, 0);
 }

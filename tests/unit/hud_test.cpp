@@ -7,7 +7,7 @@
 #include "player/actions.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
-#include "support/meter_draws.h"
+#include "support/random_draws.h"
 
 namespace {
 

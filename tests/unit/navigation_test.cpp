@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/city_fixture.h"
+#include "support/random_draws.h"
 #include "world/navigation.h"
 #include "world/stage.h"
 

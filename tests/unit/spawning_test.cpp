@@ -7,7 +7,7 @@
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/spawning.h"
-#include "support/meter_draws.h"
+#include "support/random_draws.h"
 #include "support/pool.h"
 #include "world/grid.h"
 #include "world/stage.h"
