@@ -113,22 +113,11 @@ void Canvas::line(int x0, int y0, int x1, int y1, Color c) {
 }
 
 void Canvas::ellipse(float cx, float cy, float rx, float ry, Color c) {
-    if (rx <= 0 || ry <= 0) return;
-    int x0 = (int)std::floor(cx - rx), x1 = (int)std::ceil(cx + rx);
-    int y0 = (int)std::floor(cy - ry), y1 = (int)std::ceil(cy + ry);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
-            if (dx * dx + dy * dy <= 1.0f) set(x, y, c);
-        }
+    each_in_ellipse(cx, cy, rx, ry, [&](int x, int y) { set(x, y, c); });
 }
 
 void Canvas::ellipse_blend(float cx, float cy, float rx, float ry, Color c) {
-    Canvas shape(w, h);
-    shape.ellipse(cx, cy, rx, ry, c);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (shape.get(x, y).a) blend(x, y, c);
+    each_in_ellipse(cx, cy, rx, ry, [&](int x, int y) { blend(x, y, c); });
 }
 
 void Canvas::ring(float cx, float cy, float r0, float r1, Color c) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ public:
     void disc(float cx, float cy, float r, Color c) { ellipse(cx, cy, r, r, c); }
     // The same, laid over what is there (for shadows and glows).
     void ellipse_blend(float cx, float cy, float rx, float ry, Color c);
+    // Calls fn(x, y) for every canvas pixel the filled ellipse covers.
+    template <class Fn>
+    void each_in_ellipse(float cx, float cy, float rx, float ry, Fn fn) const;
     void ring(float cx, float cy, float r0, float r1, Color c);
     // A filled polygon (even-odd rule), vertex coordinates in pixels.
     void polygon(const std::vector<Vector2> &pts, Color c);
@@ -88,5 +92,17 @@ public:
     Image image() const;                 // copy as a raylib image (caller unloads)
     bool save(const std::string &path) const;
 };
+
+template <class Fn>
+void Canvas::each_in_ellipse(float cx, float cy, float rx, float ry, Fn fn) const {
+    if (rx <= 0 || ry <= 0) return;
+    int x0 = std::max(0, (int)std::floor(cx - rx)), x1 = std::min(w - 1, (int)std::ceil(cx + rx));
+    int y0 = std::max(0, (int)std::floor(cy - ry)), y1 = std::min(h - 1, (int)std::ceil(cy + ry));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            if (dx * dx + dy * dy <= 1.0f) fn(x, y);
+        }
+}
 
 }  // namespace art

@@ -183,11 +183,9 @@ void tooth(Canvas &c, int x, int y, int w, int h) {
 
 // Adds colour c over the pumpkin's own pixels only.
 void tint(Canvas &c, float cx, float cy, float rx, float ry, Color col) {
-    Canvas spot(c.w, c.h);
-    spot.ellipse(cx, cy, rx, ry, col);
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x)
-            if (spot.get(x, y).a && c.get(x, y).a) c.blend(x, y, col);
+    c.each_in_ellipse(cx, cy, rx, ry, [&](int x, int y) {
+        if (c.opaque(x, y)) c.blend(x, y, col);
+    });
 }
 
 Canvas tiny_pumpkin() {

@@ -199,11 +199,7 @@ void light_pool(Canvas &ground, float cx, float cy, float rx, float ry, float st
 
 // A contact shadow that darkens the ground it falls on and keeps its hue.
 void contact_shadow(Canvas &c, float cx, float cy, float rx, float ry) {
-    Canvas spot(c.w, c.h);
-    spot.ellipse(cx, cy, rx, ry, rgb(0, 0, 0));
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x)
-            if (spot.get(x, y).a) c.set(x, y, art::scale_rgb(c.get(x, y), 0.6f));
+    c.each_in_ellipse(cx, cy, rx, ry, [&](int x, int y) { c.set(x, y, art::scale_rgb(c.get(x, y), 0.6f)); });
 }
 
 void field_pumpkin(Canvas &c, float cx, float cy, float s, bool carved) {
