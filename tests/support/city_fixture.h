@@ -44,17 +44,9 @@ protected:
         player_slot = saved_player;
     }
 
-    // A plain entity of a kind and state at (x, y).
-    static int32_t place(int32_t kind, int32_t state, float x, float y) {
-        const int32_t slot = spawn_entity(x, y, 0, 0, 0, 0, 0);
-        entities[slot].kind = kind;
-        entities[slot].state = state;
-        return slot;
-    }
-
     // A fully visible walker of a kind and state, heading dir at speed 2.
     static int32_t walker(int32_t kind, int32_t state, float x, float y, int32_t dir) {
-        const int32_t slot = place(kind, state, x, y);
+        const int32_t slot = place_entity(kind, state, x, y);
         Entity &e = entities[slot];
         e.dir = dir;
         heading_velocity(dir, 2.0f, &e.vx, &e.vy);
@@ -66,13 +58,6 @@ protected:
     static int32_t place_cat(float x, float y) {
         player_slot = spawn_cat(static_cast<int32_t>(x), static_cast<int32_t>(y), 0);
         return player_slot;
-    }
-
-    static int32_t icon_of(int32_t slot) {
-        for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
-            if (entities[i].active && entities[i].parent_slot == slot) return i;
-        }
-        return -1;
     }
 
     static int32_t count_icons_of(int32_t slot) {

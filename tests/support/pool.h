@@ -12,3 +12,11 @@ inline void clear_pool() {
 inline void fill_pool() {
     for (int i = 1; i < ENTITY_COUNT; ++i) spawn_entity(0, 0, 0, 0, 0, 0, 0);
 }
+
+// A plain entity of a kind and state, standing still at (x, y).
+inline int32_t place_entity(int32_t kind, int32_t state, float x, float y) {
+    const int32_t slot = spawn_entity(x, y, 0, 0, 0, 0, 0);
+    entities[slot].kind = kind;
+    entities[slot].state = state;
+    return slot;
+}

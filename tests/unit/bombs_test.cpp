@@ -52,16 +52,9 @@ protected:
         fade_step = 0.0f;
     }
 
-    // A plain entity of a kind and state, standing still at (x, y).
-    static int32_t place(int32_t kind, int32_t state, float x, float y) {
-        const int32_t slot = spawn_entity(x, y, 0, 0, 0, 0, 0);
-        entities[slot].kind = kind;
-        entities[slot].state = state;
-        return slot;
-    }
-    static int32_t place_bomb(int32_t state = STATE_BOMB_WAIT) { return place(KIND_EFFECT, state, BOMB_X, BOMB_Y); }
-    static int32_t place_person(float dx, float dy) { return place(KIND_PERSON, STATE_IDLE, BOMB_X + dx, BOMB_Y + dy); }
-    static int32_t place_rock(float x, float y) { return place(KIND_ROCK, STATE_ROCK, x, y); }
+    static int32_t place_bomb(int32_t state = STATE_BOMB_WAIT) { return place_entity(KIND_EFFECT, state, BOMB_X, BOMB_Y); }
+    static int32_t place_person(float dx, float dy) { return place_entity(KIND_PERSON, STATE_IDLE, BOMB_X + dx, BOMB_Y + dy); }
+    static int32_t place_rock(float x, float y) { return place_entity(KIND_ROCK, STATE_ROCK, x, y); }
 
     static int count_debris() {
         int n = 0;
@@ -159,7 +152,7 @@ struct ReachCase {
 };
 
 TEST_F(Bombs, BlastFlingsPeopleAndThugsWithin149WholePixels) {
-    const int32_t bomb = place(KIND_EFFECT, STATE_BOMB_FUSE, BOMB_X + 0.7f, BOMB_Y + 0.2f);
+    const int32_t bomb = place_entity(KIND_EFFECT, STATE_BOMB_FUSE, BOMB_X + 0.7f, BOMB_Y + 0.2f);
     const ReachCase cases[] = {
         {KIND_PERSON, 149.9f, 0.0f, true},     // 1149 - 1000 = 149
         {KIND_PERSON, 150.0f, 0.0f, false},
@@ -172,7 +165,7 @@ TEST_F(Bombs, BlastFlingsPeopleAndThugsWithin149WholePixels) {
         {KIND_PROP, 5.0f, 5.0f, false},
     };
     std::vector<int32_t> slots;
-    for (const ReachCase &c : cases) slots.push_back(place(c.kind, STATE_IDLE, BOMB_X + c.dx, BOMB_Y + c.dy));
+    for (const ReachCase &c : cases) slots.push_back(place_entity(c.kind, STATE_IDLE, BOMB_X + c.dx, BOMB_Y + c.dy));
     bomb_blast(bomb);
     for (size_t i = 0; i < slots.size(); ++i) {
         const Entity &e = entities[slots[i]];
@@ -243,7 +236,7 @@ TEST_F(Bombs, ShatterDrawsInOrderVxVyVzSpin) {
 
 TEST_F(Bombs, TwoBombsBlastInSlotOrderInOneStep) {
     const int32_t first = place_bomb(STATE_BOMB_FUSE);
-    const int32_t second = place(KIND_EFFECT, STATE_BOMB_FUSE, BOMB_X + 20.0f, BOMB_Y);
+    const int32_t second = place_entity(KIND_EFFECT, STATE_BOMB_FUSE, BOMB_X + 20.0f, BOMB_Y);
     entities[first].state_timer = 110;
     entities[second].state_timer = 110;
     place_rock(BOMB_X + 60.0f, BOMB_Y);
@@ -282,8 +275,8 @@ TEST_F(Bombs, OutOfRangeSlotsDoNothing) {
 
 TEST_F(Bombs, RockTurnsBackWalkersHeadingStraightAtIt) {
     const int32_t rock = place_rock(BOMB_X, BOMB_Y);
-    const int32_t towards = place(KIND_COP, STATE_FOLLOW, BOMB_X - 60.0f, BOMB_Y);
-    const int32_t away = place(KIND_PERSON, STATE_WALK, BOMB_X + 60.0f, BOMB_Y);
+    const int32_t towards = place_entity(KIND_COP, STATE_FOLLOW, BOMB_X - 60.0f, BOMB_Y);
+    const int32_t away = place_entity(KIND_PERSON, STATE_WALK, BOMB_X + 60.0f, BOMB_Y);
     entities[towards].vx = 2.0f;
     entities[away].vx = 2.0f;
     update_rock_or_bomb(rock);

@@ -59,10 +59,7 @@ protected:
 // A building anchored at block (2, 3) covers x 512..1024, y 512..1024.
 void add_building() { game.building[2][3] = 1; }
 
-void add_rock(float x, float y) {
-    const int32_t slot = spawn_entity(x, y, 0, 0, 0, 0, 0);
-    entities[slot].kind = KIND_ROCK;
-}
+void add_rock(float x, float y) { place_entity(KIND_ROCK, STATE_IDLE, x, y); }
 
 TEST_F(CatControl, MovementAndCollisionTable) {
     struct Case {

@@ -41,7 +41,7 @@ TEST_F(Drops, CatsMeowLuresPeopleWithinReachWhoseLureHasRunOut) {
         const int32_t person = walker(KIND_PERSON, STATE_WALK, CAT_X + c.dx, CAT_Y + c.dy, HEADING_UP);
         entities[person].lure_timer = c.lure_timer;
         meow(player_slot);
-        const int32_t icon = icon_of(person);
+        const int32_t icon = first_attached(person);
         EXPECT_EQ(icon != -1, c.lured);
         EXPECT_EQ(entities[person].lure_dir, c.lured ? c.towards_cat : -1);
         EXPECT_EQ(entities[person].lure_timer, c.lured ? 750 : c.lure_timer);
@@ -102,7 +102,7 @@ TEST_F(Drops, AttractorPulsesEveryHundredAndEightySteps) {
         if (entities[person].lure_timer == 750) pulses.push_back(step);
     }
     EXPECT_EQ(pulses, (std::vector<int>{0, 180, 360, 540}));
-    const int32_t icon = icon_of(person);
+    const int32_t icon = first_attached(person);
     ASSERT_NE(icon, -1);
     EXPECT_TRUE(same_colour(entities[icon].tint, Color{25, 113, 180, 255}));
     EXPECT_EQ(entities[cop].state, STATE_GUARD) << "only the cat calls cops";
@@ -180,7 +180,7 @@ TEST_F(Drops, RepulserTurnsBackPeopleWalkingStraightAtIt) {
             EXPECT_EQ(entities[person].lure_timer, 120);
             EXPECT_GE(entities[person].stun_timer, 120);
             EXPECT_LE(entities[person].stun_timer, 209);
-            EXPECT_EQ(entities[icon_of(person)].state, STATE_EMOTE_DROP);
+            EXPECT_EQ(entities[first_attached(person)].state, STATE_EMOTE_DROP);
         }
     }
 }
@@ -197,7 +197,7 @@ TEST_F(Drops, RepulserLeavesCopsAndThugsToRocks) {
 }
 
 TEST_F(Drops, FedWalkerIsNotTurnedBackToBeEatenAgain) {
-    game.pumpkin_slot = place(KIND_PUMPKIN, STATE_PUMPKIN, 1000.0f, 1000.0f);
+    game.pumpkin_slot = place_entity(KIND_PUMPKIN, STATE_PUMPKIN, 1000.0f, 1000.0f);
     const int32_t repulser = spawn_repulser(900, 1000);
     const int32_t person = walker(KIND_PERSON, STATE_WALK, 1010.0f, 1000.0f, HEADING_LEFT);
     update_entities();
@@ -212,12 +212,12 @@ TEST_F(Drops, FedWalkerIsNotTurnedBackToBeEatenAgain) {
 TEST_F(Drops, SecondEmoteRestylesTheFirst) {
     const int32_t person = walker(KIND_PERSON, STATE_WALK, 500.0f, 500.0f, HEADING_LEFT);
     attach_emote(person, EMOTE_MEOW);
-    const int32_t icon = icon_of(person);
+    const int32_t icon = first_attached(person);
     for (int i = 0; i < 10; ++i) update_entities();
     const int32_t life = entities[icon].life_timer;
     attach_emote(person, EMOTE_TURNED);
     EXPECT_EQ(count_icons_of(person), 1);
-    EXPECT_EQ(icon_of(person), icon);
+    EXPECT_EQ(first_attached(person), icon);
     EXPECT_EQ(entities[icon].frame_col, 17);
     EXPECT_EQ(entities[icon].scale, 2.0f);
     EXPECT_EQ(entities[icon].state, STATE_EMOTE_DROP);
@@ -238,9 +238,9 @@ TEST_F(Drops, EmoteHoldsThenFadesAway) {
     const Case cases[] = {{EMOTE_MEOW, 4.0f, 180, 1.0f}, {EMOTE_TURNED, 3.0f, 40, -1.0f}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.style);
-        const int32_t person = place(KIND_PERSON, STATE_IDLE, 500.0f, 500.0f);
+        const int32_t person = place_entity(KIND_PERSON, STATE_IDLE, 500.0f, 500.0f);
         attach_emote(person, c.style);
-        const int32_t icon = icon_of(person);
+        const int32_t icon = first_attached(person);
         float top = 0.0f;
         int steps = 0;
         while (entities[icon].active && steps < 1000) {

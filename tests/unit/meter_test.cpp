@@ -147,20 +147,14 @@ TEST_F(Meter, StageWithoutFoodGoalShowsNothing) {
 }
 
 TEST_F(Meter, PeopleCountIgnoresSlotZeroAndCountsFedPeople) {
-    auto make = [](int32_t kind, int32_t state) {
-        const int32_t slot = spawn_entity(0, 0, 0, 0, 0, 0, 0);
-        entities[slot].kind = kind;
-        entities[slot].state = state;
-        return slot;
-    };
     entities[0].active = 1;
     entities[0].kind = KIND_PERSON;
-    make(KIND_PERSON, STATE_WALK);
-    make(KIND_PERSON, STATE_FED);
-    make(KIND_PERSON, STATE_TURNED);
-    make(KIND_COP, STATE_GUARD);
-    make(KIND_REMAINS, STATE_FLUNG);
-    const int32_t killed = make(KIND_PERSON, STATE_WALK);
+    place_entity(KIND_PERSON, STATE_WALK, 0, 0);
+    place_entity(KIND_PERSON, STATE_FED, 0, 0);
+    place_entity(KIND_PERSON, STATE_TURNED, 0, 0);
+    place_entity(KIND_COP, STATE_GUARD, 0, 0);
+    place_entity(KIND_REMAINS, STATE_FLUNG, 0, 0);
+    const int32_t killed = place_entity(KIND_PERSON, STATE_WALK, 0, 0);
     kill_entity(static_cast<uint32_t>(killed));
     update_meter();
     EXPECT_EQ(game.people_count, 3);

@@ -43,14 +43,14 @@ TEST_F(UpdateLoop, FadingStatesAreKilledOnTheirLastStep) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const int32_t slot = place(c.kind, c.state, 500.0f, 500.0f);
+        const int32_t slot = place_entity(c.kind, c.state, 500.0f, 500.0f);
         entities[slot].vz = 5.5f;
         EXPECT_EQ(steps_until_killed(slot, 300), c.steps);
     }
 }
 
 TEST_F(UpdateLoop, FlungBodyFliesABallisticArcAndKeepsFalling) {
-    const int32_t slot = place(KIND_REMAINS, STATE_FLUNG, 500.0f, 500.0f);
+    const int32_t slot = place_entity(KIND_REMAINS, STATE_FLUNG, 500.0f, 500.0f);
     Entity &e = entities[slot];
     e.vx = 1.5f;
     e.vz = 5.5f;
@@ -72,7 +72,7 @@ TEST_F(UpdateLoop, FlungBodyFliesABallisticArcAndKeepsFalling) {
 }
 
 TEST_F(UpdateLoop, WobbleRunsDownToZeroAndResetsTheRotation) {
-    const int32_t slot = place(KIND_PERSON, STATE_IDLE, 0, 0);
+    const int32_t slot = place_entity(KIND_PERSON, STATE_IDLE, 0, 0);
     entities[slot].wobble = 10.0f;
     update_entities();
     EXPECT_FLOAT_EQ(entities[slot].rotation, std::sin(1.0f) * 10.0f) << "the wobble before this step's decrease";
@@ -97,7 +97,7 @@ TEST_F(UpdateLoop, ShakeTimerCountsDownAndNeverBelowZero) {
         int32_t after;
     } cases[] = {{60, 59, 1}, {60, 60, 0}, {60, 70, 0}, {-5, 1, 0}};
     for (const auto &c : cases) {
-        const int32_t slot = place(KIND_PUMPKIN, STATE_IDLE, 0, 0);
+        const int32_t slot = place_entity(KIND_PUMPKIN, STATE_IDLE, 0, 0);
         entities[slot].shake_timer = c.start;
         for (int i = 0; i < c.steps; ++i) update_entities();
         EXPECT_EQ(entities[slot].shake_timer, c.after) << c.start << " after " << c.steps;
@@ -106,7 +106,7 @@ TEST_F(UpdateLoop, ShakeTimerCountsDownAndNeverBelowZero) {
 }
 
 TEST_F(UpdateLoop, StateAboveNinetyNineOnlyGetsTheCommonPart) {
-    const int32_t slot = place(KIND_PERSON, 120, 100.0f, 100.0f);
+    const int32_t slot = place_entity(KIND_PERSON, 120, 100.0f, 100.0f);
     entities[slot].vx = 3.0f;
     entities[slot].spin = 1.5f;
     entities[slot].alpha = 0.5f;
@@ -117,7 +117,7 @@ TEST_F(UpdateLoop, StateAboveNinetyNineOnlyGetsTheCommonPart) {
 }
 
 TEST_F(UpdateLoop, SmileRocksTwoDegreesEitherWay) {
-    const int32_t smile = place(KIND_PUMPKIN, STATE_SMILE, 0, 0);
+    const int32_t smile = place_entity(KIND_PUMPKIN, STATE_SMILE, 0, 0);
     float low = 0.0f, high = 0.0f;
     for (int step = 1; step <= 360; ++step) {
         update_entities();
@@ -131,9 +131,9 @@ TEST_F(UpdateLoop, SmileRocksTwoDegreesEitherWay) {
 }
 
 TEST_F(UpdateLoop, AttachedIconRidesOnItsParentAndFadesOutWhenOrphaned) {
-    const int32_t person = place(KIND_PERSON, STATE_IDLE, 300.0f, 400.0f);
+    const int32_t person = place_entity(KIND_PERSON, STATE_IDLE, 300.0f, 400.0f);
     attach_emote(person, EMOTE_MEOW);
-    const int32_t icon = icon_of(person);
+    const int32_t icon = first_attached(person);
     ASSERT_NE(icon, -1);
     update_entities();
     EXPECT_EQ(entities[icon].x, 300.0f);
@@ -148,7 +148,7 @@ TEST_F(UpdateLoop, AttachedIconRidesOnItsParentAndFadesOutWhenOrphaned) {
 }
 
 TEST_F(UpdateLoop, ParentOutsideThePoolIsNotRead) {
-    const int32_t icon = place(KIND_EFFECT, STATE_IDLE, 40.0f, 50.0f);
+    const int32_t icon = place_entity(KIND_EFFECT, STATE_IDLE, 40.0f, 50.0f);
     for (int32_t parent : {ENTITY_COUNT, 100000, -7}) {
         entities[icon].parent_slot = parent;
         update_entities();

@@ -92,8 +92,8 @@ TEST_F(Walkers, PumpkinMouth) {
         SCOPED_TRACE(testing::Message() << c.kind << " at " << c.dx << ", " << c.dy);
         clear_pool();
         place_cat(1000.0f, 1000.0f);
-        game.pumpkin_slot = place(KIND_PUMPKIN, STATE_PUMPKIN, 1000.0f, 1200.0f);
-        game.smile_slot = place(KIND_PUMPKIN, STATE_SMILE, 1000.0f, 1201.0f);
+        game.pumpkin_slot = place_entity(KIND_PUMPKIN, STATE_PUMPKIN, 1000.0f, 1200.0f);
+        game.smile_slot = place_entity(KIND_PUMPKIN, STATE_SMILE, 1000.0f, 1201.0f);
         game.food = 3.0f;
         const int32_t w = walker(c.kind, c.state, 1000.0f + c.dx, 1200.0f + c.dy, HEADING_UP);
         entities[w].vy = 0.0f;
@@ -114,11 +114,11 @@ TEST_F(Walkers, PumpkinMouth) {
 
 TEST_F(Walkers, FedWalkerFloatsAwayWithItsIcon) {
     place_cat(0.0f, 0.0f);
-    game.pumpkin_slot = place(KIND_PUMPKIN, STATE_PUMPKIN, 600.0f, 600.0f);
+    game.pumpkin_slot = place_entity(KIND_PUMPKIN, STATE_PUMPKIN, 600.0f, 600.0f);
     const int32_t w = walker(KIND_PERSON, STATE_WALK, 620.0f, 600.0f, HEADING_UP);
     entities[w].vy = 0.0f;
     attach_emote(w, EMOTE_MEOW);
-    const int32_t icon = icon_of(w);
+    const int32_t icon = first_attached(w);
     update_entities();
     ASSERT_EQ(entities[w].state, STATE_FED);
     for (int step = 2; step <= 100; ++step) update_entities();
