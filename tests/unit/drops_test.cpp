@@ -4,6 +4,7 @@
 #include "sim/drops.h"
 #include "sim/update.h"
 #include "support/city_fixture.h"
+#include "support/colours.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr float CAT_Y = 1000.0f;
 
 class Drops : public CityTest {
 protected:
-    static bool same_colour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
     static int active_rings() {
         int n = 0;
         for (const Ring &r : rings) n += r.active ? 1 : 0;

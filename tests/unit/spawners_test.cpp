@@ -7,11 +7,10 @@
 #include "sim/entity.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
+#include "support/colours.h"
 #include "support/pool.h"
 
 namespace {
-
-bool same_colour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // Gives every sprite sheet its own id so a test can tell which one an entity uses.
 class Spawners : public ::testing::Test {

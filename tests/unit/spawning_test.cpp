@@ -58,11 +58,6 @@ protected:
         tile_kinds[TEST_SHACK] = saved_shack;
     }
 
-    static int active_of_kind(int32_t kind) {
-        int n = 0;
-        for (const Entity &e : entities) n += e.active && e.kind == kind;
-        return n;
-    }
     static int32_t only_slot_of_kind(int32_t kind) {
         for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
             if (entities[i].active && entities[i].kind == kind) return i;
@@ -124,8 +119,8 @@ TEST_F(Spawning, HouseWalkerIsACopOnALowRollWhileCopsAreBelowTheirCap) {
         for (int i = 0; i < c.cops_alive; ++i) entities[spawn_entity(0, 0, 0, 0, 0, 0, 0)].kind = KIND_COP;
         spawn_walkers();
         EXPECT_EQ(game.cop_count, c.cops_alive) << c.what;
-        EXPECT_EQ(active_of_kind(KIND_COP) - c.cops_alive, c.expected_cops_spawned) << c.what;
-        EXPECT_EQ(active_of_kind(KIND_PERSON), 2 - c.expected_cops_spawned) << c.what;
+        EXPECT_EQ(count_kind(KIND_COP) - c.cops_alive, c.expected_cops_spawned) << c.what;
+        EXPECT_EQ(count_kind(KIND_PERSON), 2 - c.expected_cops_spawned) << c.what;
     }
 }
 
@@ -142,7 +137,7 @@ TEST_F(Spawning, CopRollOfFourIsACopAndFiveAPerson) {
         const int32_t cop_roll = random_below(6);
         rng_state = start;
         spawn_walkers();
-        const bool cop = active_of_kind(KIND_COP) == 1;
+        const bool cop = count_kind(KIND_COP) == 1;
         EXPECT_EQ(cop, cop_roll <= 4) << "cop roll " << cop_roll;
         saw_four = saw_four || cop_roll == 4;
         saw_five = saw_five || cop_roll == 5;
@@ -161,9 +156,9 @@ TEST_F(Spawning, ShackReleasesThugsBelowTheirCap) {
     EXPECT_FLOAT_EQ(entities[slot].y, 256 + 10 + 240.0f);
     spawn_walkers();
     EXPECT_EQ(game.thug_count, 1);
-    EXPECT_EQ(active_of_kind(KIND_THUG), 2);
+    EXPECT_EQ(count_kind(KIND_THUG), 2);
     spawn_walkers();
-    EXPECT_EQ(active_of_kind(KIND_THUG), 2) << "no thug beyond the cap";
+    EXPECT_EQ(count_kind(KIND_THUG), 2) << "no thug beyond the cap";
 }
 
 struct DrawCase {
@@ -188,7 +183,7 @@ TEST_F(Spawning, DrawsTwoRollsPerHouseOneUnlessCappedPerShackAndOneForSparks) {
         game.people_count = c.people_count;
         EXPECT_EQ(random_draws_made([] { spawn_walkers(); }), c.expected_draws) << c.what;
     }
-    EXPECT_EQ(active_of_kind(KIND_PERSON) + active_of_kind(KIND_COP) + active_of_kind(KIND_THUG), 0);
+    EXPECT_EQ(count_kind(KIND_PERSON) + count_kind(KIND_COP) + count_kind(KIND_THUG), 0);
 }
 
 TEST_F(Spawning, NoWalkerOfAnyKindAtThePeopleCap) {
@@ -199,7 +194,7 @@ TEST_F(Spawning, NoWalkerOfAnyKindAtThePeopleCap) {
     stage_table[0].thug_cap = 10;
     game.people_count = 200;
     for (int i = 0; i < 50; ++i) spawn_walkers();
-    EXPECT_EQ(active_of_kind(KIND_PERSON) + active_of_kind(KIND_COP) + active_of_kind(KIND_THUG), 0);
+    EXPECT_EQ(count_kind(KIND_PERSON) + count_kind(KIND_COP) + count_kind(KIND_THUG), 0);
 }
 
 TEST_F(Spawning, EmptyMeterMakesNoSparks) {
