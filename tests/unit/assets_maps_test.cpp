@@ -4,7 +4,6 @@
 // that runs west-east, and a way along the roads to the patch gate.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <queue>
 #include <string>
 #include <vector>
@@ -15,17 +14,15 @@
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
+#include "support/map_images.h"
 #include "support/pool.h"
+#include "support/source_assets.h"
 #include "support/test_seam.h"
 #include "world/grid.h"
 #include "world/navigation.h"
 #include "world/stage.h"
-#include "support/map_images.h"
-#include "support/source_assets.h"
 
 namespace {
-
-std::string shipped_map(int stage) { return shipped_map_path(stage); }
 
 enum Arm { N = 1, S = 2, W = 4, E = 8 };
 
@@ -65,8 +62,8 @@ protected:
         new_game_reset();
         game.pumpkin_slot = -1;
         game.smile_slot = -1;
-        map_images[stage()] = LoadImage(shipped_map(stage()).c_str());
-        ASSERT_GT(map_images[stage()].width, 0) << "cannot read " << shipped_map(stage());
+        map_images[stage()] = LoadImage(shipped_map_path(stage()).c_str());
+        ASSERT_GT(map_images[stage()].width, 0) << "cannot read " << shipped_map_path(stage());
         reset_stage(stage());
     }
     void TearDown() override {

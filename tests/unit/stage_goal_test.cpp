@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-
 #include "shell/assets.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
@@ -10,15 +7,13 @@
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
+#include "support/map_images.h"
 #include "support/pool.h"
+#include "support/source_assets.h"
 #include "support/test_seam.h"
 #include "world/stage.h"
-#include "support/map_images.h"
-#include "support/source_assets.h"
 
 namespace {
-
-std::string tutorial_map_path() { return shipped_map_path(0); }
 
 // The tutorial played step by step through the frame driver, with walkers
 // placed in the pumpkin's mouth now and then.
@@ -28,7 +23,7 @@ protected:
     ScopedMapImages maps;
 
     void SetUp() override {
-        map_images[0] = LoadImage(tutorial_map_path().c_str());
+        map_images[0] = LoadImage(shipped_map_path(0).c_str());
         seed_rng_with(99);
         new_game_reset();
         game.drain_timer = 0;
@@ -50,7 +45,7 @@ protected:
 };
 
 TEST_F(StageGoal, FeedingTheTutorialPumpkinCompletesTheStage) {
-    ASSERT_GT(map_images[0].width, 0) << "cannot read " << tutorial_map_path();
+    ASSERT_GT(map_images[0].width, 0) << "cannot read " << shipped_map_path(0);
     ASSERT_TRUE(valid_slot(game.pumpkin_slot));
     ASSERT_EQ(entities[game.pumpkin_slot].kind, KIND_PUMPKIN);
 

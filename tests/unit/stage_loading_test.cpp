@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,13 +9,13 @@
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
+#include "support/map_images.h"
 #include "support/pool.h"
+#include "support/source_assets.h"
 #include "support/stage_maps.h"
 #include "support/test_seam.h"
 #include "world/grid.h"
 #include "world/stage.h"
-#include "support/map_images.h"
-#include "support/source_assets.h"
 
 namespace {
 

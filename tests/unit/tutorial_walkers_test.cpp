@@ -1,5 +1,4 @@
-#include <filesystem>
-#include <string>
+#include <gtest/gtest.h>
 
 #include "shell/assets.h"
 #include "shell/screen_flow.h"
@@ -9,17 +8,13 @@
 #include "sim/rng.h"
 #include "sim/spawners.h"
 #include "sim/update.h"
+#include "support/map_images.h"
 #include "support/pool.h"
+#include "support/source_assets.h"
 #include "support/test_seam.h"
 #include "world/stage.h"
 
-#include <gtest/gtest.h>
-#include "support/map_images.h"
-#include "support/source_assets.h"
-
 namespace {
-
-std::string tutorial_map_path() { return shipped_map_path(0); }
 
 // The tutorial's hand-placed cop, thug and drops, loaded from the shipped map.
 class TutorialWalkers : public ::testing::Test {
@@ -28,8 +23,8 @@ protected:
     ScopedMapImages maps;
 
     void SetUp() override {
-        map_images[0] = LoadImage(tutorial_map_path().c_str());
-        if (map_images[0].width == 0) GTEST_SKIP() << "no tutorial map at " << tutorial_map_path();
+        map_images[0] = LoadImage(shipped_map_path(0).c_str());
+        if (map_images[0].width == 0) GTEST_SKIP() << "no tutorial map at " << shipped_map_path(0);
         seed_rng_with(3);
         new_game_reset();
         reset_stage(0);
