@@ -251,12 +251,10 @@ Canvas bubble_glyph(int code) {
             else if (!body.get(x, y + 2).a && y > 8) shaded.set(x, y, rgb(226, 220, 232));
             if (!body.get(x, y - 1).a && !body.get(x - 1, y).a) shaded.set(x, y, rgb(255, 255, 255));
         }
-    Canvas out(gw, 16);
-    out.blit(shaded, 0, 0);
-    out.outline(rgb(28, 18, 30), true);
+    shaded.outline(rgb(28, 18, 30), true);
     // The air column on the right stays clear.
-    for (int y = 0; y < 16; ++y) out.set(gw - 1, y, art::CLEAR);
-    return out;
+    for (int y = 0; y < 16; ++y) shaded.set(gw - 1, y, art::CLEAR);
+    return shaded;
 }
 
 Canvas square_glyph(int code) {
@@ -284,7 +282,7 @@ Canvas buck_glyph(int code) {
             if (b.at(x, y)) {
                 c.set(x - x0, y, rgb(255, 255, 255));
                 // Thicken vertical strokes for a chunky look.
-                if (digit && !b.at(x + 1, y) && x - x0 + 1 < c.w - 1 && b.at(x - 1, y) == false)
+                if (digit && !b.at(x + 1, y) && x - x0 + 1 < c.w - 1 && !b.at(x - 1, y))
                     c.set(x - x0 + 1, y, rgb(255, 255, 255));
             }
     return c;

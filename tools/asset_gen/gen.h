@@ -22,4 +22,7 @@ bool make_sounds(const std::string &assets);
 
 bool save(const art::Canvas &c, const std::string &path);
 
+// The fed pumpkin of the closing screen (drawn with the other pumpkins).
+art::Canvas proud_pumpkin();
+
 }  // namespace gen

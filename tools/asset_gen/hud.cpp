@@ -31,16 +31,14 @@ Canvas segment(bool lit) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             if (!segment_shape(x, y)) continue;
+            bool edge = !segment_shape(x - 1, y) || !segment_shape(x + 1, y) || !segment_shape(x, y - 1) ||
+                        !segment_shape(x, y + 1);
             if (lit) {
                 // Drawn tinted orange: white core, warm light rim.
                 float t = 0.55f + (13 - y) * 0.03f;
-                bool edge = !segment_shape(x - 1, y) || !segment_shape(x + 1, y) || !segment_shape(x, y - 1) ||
-                            !segment_shape(x, y + 1);
                 Color col = edge ? rgb(236, 214, 196) : ramp({rgb(246, 232, 214), rgb(255, 248, 236), rgb(255, 255, 255)}, t, x, y);
                 c.set(x, y, col);
             } else {
-                bool edge = !segment_shape(x - 1, y) || !segment_shape(x + 1, y) || !segment_shape(x, y - 1) ||
-                            !segment_shape(x, y + 1);
                 c.set(x, y, edge ? rgb(96, 70, 84) : rgb(38, 26, 38, 220));
                 if (!edge && !segment_shape(x, y - 2)) c.set(x, y, rgb(62, 44, 58, 230));
             }

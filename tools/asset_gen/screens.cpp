@@ -8,10 +8,6 @@
 #include "palette.h"
 
 namespace gen {
-art::Canvas proud_pumpkin();
-}
-
-namespace gen {
 namespace {
 
 using art::Canvas;
@@ -74,7 +70,6 @@ Canvas logo() {
     auto glow_tri = [&](int x, int y, bool left) {
         for (int j = 0; j < 4; ++j)
             for (int i = 0; i <= j; ++i) L.set(left ? x + 3 - i : x + i, y + j, j == 3 ? pal::glow[4] : pal::glow[3]);
-        (void)left;
     };
     glow_tri(ox + 4, top + 9, true);
     glow_tri(ox + 16, top + 9, false);
@@ -482,7 +477,7 @@ Canvas emoji(int which) {
     c.disc(16.0f, 16.5f, 13.5f, back[which]);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            if (c.get(x, y).a && art::same(c.get(x, y), back[which]) && ((x * 3 + y * 5) % 11 == 0))
+            if (art::same(c.get(x, y), back[which]) && (x * 3 + y * 5) % 11 == 0)
                 c.set(x, y, art::scale_rgb(back[which], 1.25f));
     c.blit(emoji_art(which), 4, 3);
     return c.scaled(2);

@@ -411,8 +411,6 @@ Canvas rock() {
 Canvas tree(bool maple) {
     Canvas c(64, 64);
     Rng r(maple ? 0x3a1 : 0x3a2);
-    // Shadow on the grass.
-    c.ellipse(32.0f, 60.0f, 18.0f, 3.5f, rgb(10, 14, 10, 90));
     // Trunk and roots.
     const Color bark0 = maple ? rgb(58, 38, 32) : rgb(120, 116, 110);
     const Color bark1 = maple ? rgb(86, 58, 44) : rgb(200, 196, 186);
@@ -455,14 +453,14 @@ Canvas tree(bool maple) {
     }
     for (int k = 0; k < 14; ++k) {
         int x = r.range(14, 50), y = r.range(56, 62);
-        if (!c.get(x, y).a || c.get(x, y).a < 255) c.set(x, y, crown[r.range(1, 3)]);
+        if (c.get(x, y).a < 255) c.set(x, y, crown[r.range(1, 3)]);
     }
     Canvas o(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             if (c.get(x, y).a == 255) o.set(x, y, c.get(x, y));
     o.outline(pal::ink);
-    // Put the soft shadow back under the outlined tree.
+    // The soft shadow on the grass goes under the outlined tree.
     Canvas shade(64, 64);
     shade.ellipse(32.0f, 60.0f, 18.0f, 3.5f, rgb(10, 14, 10, 90));
     shade.blit(o, 0, 0);

@@ -425,8 +425,6 @@ Canvas crossing(bool walked_left_right) {
 
 }  // namespace
 
-art::Canvas patch_image() { return patch_picture(); }
-
 bool make_tiles(const std::string &assets) {
     Canvas sheet(T * COLUMNS, T);
     Canvas patch = patch_picture();
