@@ -1,11 +1,14 @@
 // The two stage maps, one pixel per block. The layouts are written out below
-// as text so they can be read and edited by eye; a small road classifier
-// checks them before they are written, so a layout that would put a crossing,
-// a door or the patch gate on the wrong piece of road never leaves the tool.
+// as text so they can be read and edited by eye; the game's own road
+// classifier checks them before they are written, so a layout that would put
+// a crossing, a door or the patch gate on the wrong piece of road never
+// leaves the tool.
 #include <cstdio>
 #include <vector>
 
 #include "gen.h"
+#include "sim/game_record.h"
+#include "world/grid.h"
 
 namespace gen {
 namespace {
@@ -56,35 +59,22 @@ Color code_colour(char c) {
     }
 }
 
-// Road pieces as the game's decoder reads them: 3 x 3 neighbourhoods, 1 road,
-// 0 not road, 2 ignored; the first match wins.
-struct Piece {
-    int code;
-    const char *cells;   // nine cells, rows north to south
-};
-const Piece pieces[] = {
-    {1, "212111212"}, {10, "010011000"}, {11, "010110000"}, {12, "000011010"},
-    {13, "000110010"}, {14, "012110012"}, {15, "210011210"}, {8, "202111010"},
-    {9, "010111202"}, {3, "212212212"}, {2, "222111222"},
-};
+Canvas map_picture(const std::vector<std::string> &rows) {
+    Canvas c((int)rows[0].size(), (int)rows.size());
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) c.set(x, y, code_colour(rows[y][x]));
+    return c;
+}
 
+// A layout beside its map picture: road pieces are read by the game's own
+// decoder, which bounds its look-ups by the map size in the game record.
 struct Layout {
     const std::vector<std::string> &rows;
+    Image picture;
     int w() const { return (int)rows[0].size(); }
     int h() const { return (int)rows.size(); }
     bool road(int x, int y) const { return x >= 0 && y >= 0 && x < w() && y < h() && rows[y][x] == '#'; }
-    int piece(int x, int y) const {
-        for (const Piece &p : pieces) {
-            bool ok = true;
-            for (int i = 0; i < 9 && ok; ++i) {
-                char want = p.cells[i];
-                if (want == '2') continue;
-                ok = road(x + i % 3 - 1, y + i / 3 - 1) == (want == '1');
-            }
-            if (ok) return p.code;
-        }
-        return 0;
-    }
+    int piece(int x, int y) const { return classify_road(x, y, picture); }
 };
 
 struct CrossingNeed {
@@ -92,7 +82,11 @@ struct CrossingNeed {
     std::vector<int> codes;   // acceptable road pieces for the block
 };
 
-bool check(const char *name, const Layout &m, const std::vector<CrossingNeed> &needs) {
+bool check(const char *name, const std::vector<std::string> &rows, const Canvas &picture,
+           const std::vector<CrossingNeed> &needs) {
+    const Layout m{rows, picture.image()};
+    game.map_w = m.w();
+    game.map_h = m.h();
     bool ok = true;
     for (const CrossingNeed &n : needs) {
         int code = m.piece(n.x, n.y);
@@ -109,8 +103,8 @@ bool check(const char *name, const Layout &m, const std::vector<CrossingNeed> &n
             char c = m.rows[y][x];
             if ((c != 'H' && c != 'K') || (x > 0 && m.rows[y][x - 1] == c) || (y > 0 && m.rows[y - 1][x] == c))
                 continue;
-            int code = m.road(x, y + 2) ? m.piece(x, y + 2) : 0;
-            if (code != 1 && code != 2 && code != 8 && code != 9) {
+            int code = m.piece(x, y + 2);
+            if (code != TILE_CROSS && code != TILE_ROAD_H && code != TILE_T_NO_N && code != TILE_T_NO_S) {
                 std::printf("asset_gen: %s building at (%d, %d) has no west-east road at its door\n", name, x, y);
                 ok = false;
             }
@@ -118,36 +112,50 @@ bool check(const char *name, const Layout &m, const std::vector<CrossingNeed> &n
     // Every white pixel is a real piece of road (no dead ends or squares).
     for (int y = 0; y < m.h(); ++y)
         for (int x = 0; x < m.w(); ++x)
-            if (m.road(x, y) && m.piece(x, y) == 0) {
+            if (m.road(x, y) && m.piece(x, y) == TILE_NONE) {
                 std::printf("asset_gen: %s road pixel (%d, %d) decodes to nothing\n", name, x, y);
                 ok = false;
             }
+    UnloadImage(m.picture);
     return ok;
-}
-
-bool write_map(const std::vector<std::string> &rows, const std::string &path) {
-    Canvas c((int)rows[0].size(), (int)rows.size());
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x) c.set(x, y, code_colour(rows[y][x]));
-    return save(c, path);
 }
 
 }  // namespace
 
 bool make_maps(const std::string &assets) {
     // The tutorial's crossings and the rock and gate beside them.
-    std::vector<CrossingNeed> t_needs = {{0, 3, {15}}, {3, 6, {1, 9}}, {3, 0, {8}}, {5, 6, {2}}, {6, 6, {2}}};
+    std::vector<CrossingNeed> t_needs = {{0, 3, {TILE_T_NO_W}},
+                                         {3, 6, {TILE_CROSS, TILE_T_NO_S}},
+                                         {3, 0, {TILE_T_NO_N}},
+                                         {5, 6, {TILE_ROAD_H}},
+                                         {6, 6, {TILE_ROAD_H}}};
     // The main stage. (9, 6) only carries a painted crossing over a straight
     // road: its neighbours (8, 6) and (12, 6) leave no T-junction possible there.
     std::vector<CrossingNeed> m_needs = {
-        {0, 3, {15}}, {0, 6, {15}}, {9, 6, {2}}, {12, 6, {15}}, {0, 12, {15}}, {3, 3, {1, 9}},
-        {5, 6, {1, 9}}, {7, 6, {1, 9}}, {7, 12, {1, 9}}, {4, 15, {1, 9}}, {7, 15, {1, 9}},
-        {10, 15, {1, 9}}, {15, 3, {1, 14}}, {8, 0, {8}}, {11, 0, {8}}, {12, 15, {2}}, {13, 15, {2}}};
-    bool ok = check("map_0", Layout{tutorial_map}, t_needs);
-    ok &= check("map_1", Layout{main_map}, m_needs);
+        {0, 3, {TILE_T_NO_W}},
+        {0, 6, {TILE_T_NO_W}},
+        {9, 6, {TILE_ROAD_H}},
+        {12, 6, {TILE_T_NO_W}},
+        {0, 12, {TILE_T_NO_W}},
+        {3, 3, {TILE_CROSS, TILE_T_NO_S}},
+        {5, 6, {TILE_CROSS, TILE_T_NO_S}},
+        {7, 6, {TILE_CROSS, TILE_T_NO_S}},
+        {7, 12, {TILE_CROSS, TILE_T_NO_S}},
+        {4, 15, {TILE_CROSS, TILE_T_NO_S}},
+        {7, 15, {TILE_CROSS, TILE_T_NO_S}},
+        {10, 15, {TILE_CROSS, TILE_T_NO_S}},
+        {15, 3, {TILE_CROSS, TILE_T_NO_E}},
+        {8, 0, {TILE_T_NO_N}},
+        {11, 0, {TILE_T_NO_N}},
+        {12, 15, {TILE_ROAD_H}},
+        {13, 15, {TILE_ROAD_H}},
+    };
+    const Canvas tutorial = map_picture(tutorial_map), town = map_picture(main_map);
+    bool ok = check("map_0", tutorial_map, tutorial, t_needs);
+    ok &= check("map_1", main_map, town, m_needs);
     if (!ok) return false;
-    ok &= write_map(tutorial_map, assets + "/gfx/map_0.png");
-    ok &= write_map(main_map, assets + "/gfx/map_1.png");
+    ok &= save(tutorial, assets + "/gfx/map_0.png");
+    ok &= save(town, assets + "/gfx/map_1.png");
     return ok;
 }
 

@@ -7,6 +7,7 @@
 #include "gen.h"
 #include "palette.h"
 #include "patch_layout.h"
+#include "world/grid.h"
 
 namespace gen {
 namespace {
@@ -18,23 +19,23 @@ using art::Rng;
 
 constexpr int T = 64;          // tile picture size
 constexpr int SIDE = 16;       // sidewalk band width
-constexpr int COLUMNS = 50;
+constexpr int COLUMNS = TILE_HOUSE + 5;   // through the last of the five house lots
 
 enum Arm { N = 1, S = 2, W = 4, E = 8 };
 
 int arms_of(int code) {
     switch (code) {
-    case 1: return N | S | W | E;
-    case 2: case 38: case 39: return W | E;
-    case 3: return N | S;
-    case 8: return W | E | S;
-    case 9: return N | W | E;
-    case 10: return N | E;
-    case 11: return N | W;
-    case 12: return E | S;
-    case 13: return W | S;
-    case 14: return N | W | S;
-    case 15: return N | E | S;
+    case TILE_CROSS: return N | S | W | E;
+    case TILE_ROAD_H: case TILE_PATCH_GATE_L: case TILE_PATCH_GATE_R: return W | E;
+    case TILE_ROAD_V: return N | S;
+    case TILE_T_NO_N: return W | E | S;
+    case TILE_T_NO_S: return N | W | E;
+    case TILE_BEND_NE: return N | E;
+    case TILE_BEND_NW: return N | W;
+    case TILE_BEND_SE: return E | S;
+    case TILE_BEND_SW: return W | S;
+    case TILE_T_NO_E: return N | W | S;
+    case TILE_T_NO_W: return N | E | S;
     default: return 0;
     }
 }
@@ -430,16 +431,16 @@ bool make_tiles(const std::string &assets) {
     Canvas patch = patch_picture();
     for (int code = 0; code < COLUMNS; ++code) {
         Canvas tile;
-        if (code == 0) {
+        if (code == TILE_NONE) {
             tile = Canvas(T, T);   // empty ground is never drawn
         } else if (arms_of(code)) {
             tile = road_tile(code, 0x7100 + (uint64_t)code);
-        } else if (code >= 20 && code <= 35) {
-            int q = code - 20;
+        } else if (code >= TILE_PATCH && code < TILE_PATCH + 16) {
+            int q = code - TILE_PATCH;
             tile = patch.sub((q % 4) * T, (q / 4) * T, T, T);
-        } else if (code == 42) {
+        } else if (code == TILE_PARK) {
             tile = park(0x4200);
-        } else if (code == 44) {
+        } else if (code == TILE_SHACK) {
             tile = lawn(0x4400, true);
         } else {
             tile = lawn(0x6000 + (uint64_t)code, false);
