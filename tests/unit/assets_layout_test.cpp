@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "player/cat.h"
 #include "raylib.h"
 #include "support/source_assets.h"
 
@@ -173,10 +174,12 @@ TEST(AssetsTiles, ThePatchDrawsItsWallsWhereTheCatCollides) {
         return c.r >= 28 && c.r <= 130 && c.g >= 0.6f * r && c.g <= 0.8f * r && c.b >= 0.35f * r && c.b <= 0.65f * r;
     };
     struct Wall { int x, y, w, h; };   // world pixels, the picture is shown 4x
-    const Wall walls[10] = {{16, 32, 988, 92},   {16, 132, 140, 56}, {16, 196, 84, 808},  {96, 920, 316, 84},
-                            {920, 132, 84, 780}, {612, 920, 392, 84}, {192, 252, 640, 68}, {192, 376, 640, 320},
-                            {192, 748, 216, 64}, {620, 748, 212, 64}};
-    for (int i = 0; i < 10; ++i) {
+    Wall walls[PATCH_WALL_COUNT];
+    for (int i = 0; i < PATCH_WALL_COUNT; ++i) {
+        const Rectangle &r = patch_walls[i];
+        walls[i] = {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+    }
+    for (int i = 0; i < PATCH_WALL_COUNT; ++i) {
         const Wall &w = walls[i];
         int n = 0, solid = 0;
         for (int y = w.y / 4 + 1; y < (w.y + w.h) / 4 - 1; ++y)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/tentacles.h"
+#include "player/cat.h"
 #include "shell/assets.h"
 #include "shell/screen_flow.h"
 #include "sim/entity.h"
@@ -44,11 +45,6 @@ int arms(int code) {
     }
 }
 
-// The patch's solid parts, world pixels from its top-left corner.
-const Rectangle patch_walls[10] = {
-    {16, 32, 988, 92},   {16, 132, 140, 56}, {16, 196, 84, 808},  {96, 920, 316, 84},  {920, 132, 84, 780},
-    {612, 920, 392, 84}, {192, 252, 640, 68}, {192, 376, 640, 320}, {192, 748, 216, 64}, {620, 748, 212, 64},
-};
 
 const Vector2 corner_xy[4] = {{0, 0}, {48, 0}, {48, 48}, {0, 48}};
 
