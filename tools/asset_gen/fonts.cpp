@@ -173,16 +173,22 @@ Bitmap glyph3(int code) {
     return parse(glyphs3x5[code - 32]);
 }
 
-// Columns actually inked, so proportional fonts can trim their glyphs.
-void ink_span(const Bitmap &b, int &x0, int &x1) {
-    x0 = b.w;
-    x1 = -1;
+struct Span {
+    int x0, x1;   // first and last column, inclusive
+};
+
+// Columns actually inked, so proportional fonts can trim their glyphs; the
+// space, which has no ink, keeps its first `space_width` columns.
+Span ink_span(const Bitmap &b, int code, int space_width) {
+    if (code == ' ') return {0, space_width - 1};
+    Span s{b.w, -1};
     for (int x = 0; x < b.w; ++x)
         for (int y = 0; y < b.h; ++y)
             if (b.at(x, y)) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
+                s.x0 = std::min(s.x0, x);
+                s.x1 = std::max(s.x1, x);
             }
+    return s;
 }
 
 // Lays glyph pictures out in raylib's image-font format.
@@ -210,12 +216,7 @@ Canvas font_sheet(const std::vector<Canvas> &glyphs, int per_row) {
 
 Canvas bubble_glyph(int code) {
     Bitmap b = glyph5(code);
-    int x0, x1;
-    ink_span(b, x0, x1);
-    if (code == ' ') {
-        x0 = 0;
-        x1 = 2;
-    }
+    const auto [x0, x1] = ink_span(b, code, 3);
     int cols = x1 - x0 + 1;
     // Each cell becomes a 3 x 2 block (strokes come out bold) and inked
     // neighbours are bridged, so the letter reads as one rounded blob once
@@ -269,13 +270,8 @@ Canvas square_glyph(int code) {
 Canvas buck_glyph(int code) {
     // Digits keep the full 5-column width so counters do not jitter.
     Bitmap b = glyph5(code);
-    int x0, x1;
-    ink_span(b, x0, x1);
     bool digit = code >= '0' && code <= '9';
-    if (digit || code == ' ') {
-        x0 = 0;
-        x1 = 4;
-    }
+    const auto [x0, x1] = digit ? Span{0, 4} : ink_span(b, code, 5);
     Canvas c(x1 - x0 + 2, 7);
     for (int y = 0; y < 7; ++y)
         for (int x = x0; x <= x1; ++x)
@@ -290,12 +286,7 @@ Canvas buck_glyph(int code) {
 
 Canvas plain_glyph(int code) {
     Bitmap b = glyph5(code);
-    int x0, x1;
-    ink_span(b, x0, x1);
-    if (code == ' ') {
-        x0 = 0;
-        x1 = 2;
-    }
+    const auto [x0, x1] = ink_span(b, code, 3);
     Canvas c(x1 - x0 + 3, 8);
     for (int y = 0; y < 7; ++y)
         for (int x = x0; x <= x1; ++x)
