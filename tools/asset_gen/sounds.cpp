@@ -84,6 +84,11 @@ bool write_wav(const Buffer &b, const std::string &path) {
     return true;
 }
 
+void write_page(FILE *f, const ogg_page &og) {
+    std::fwrite(og.header, 1, (size_t)og.header_len, f);
+    std::fwrite(og.body, 1, (size_t)og.body_len, f);
+}
+
 bool write_ogg(const Buffer &b, const std::string &path) {
     FILE *f = std::fopen(path.c_str(), "wb");
     if (!f) {
@@ -111,8 +116,7 @@ bool write_ogg(const Buffer &b, const std::string &path) {
     ogg_stream_packetin(&os, &code);
     ogg_page og;
     while (ogg_stream_flush(&os, &og)) {
-        std::fwrite(og.header, 1, (size_t)og.header_len, f);
-        std::fwrite(og.body, 1, (size_t)og.body_len, f);
+        write_page(f, og);
     }
     size_t pos = 0;
     bool eos = false;
@@ -133,8 +137,7 @@ bool write_ogg(const Buffer &b, const std::string &path) {
             while (vorbis_bitrate_flushpacket(&vd, &op)) {
                 ogg_stream_packetin(&os, &op);
                 while (ogg_stream_pageout(&os, &og)) {
-                    std::fwrite(og.header, 1, (size_t)og.header_len, f);
-                    std::fwrite(og.body, 1, (size_t)og.body_len, f);
+                    write_page(f, og);
                     if (ogg_page_eos(&og)) eos = true;
                 }
             }
@@ -142,8 +145,7 @@ bool write_ogg(const Buffer &b, const std::string &path) {
         if (n == 0 && !eos) {
             // Flush whatever is left once the encoder has seen the end.
             while (ogg_stream_flush(&os, &og)) {
-                std::fwrite(og.header, 1, (size_t)og.header_len, f);
-                std::fwrite(og.body, 1, (size_t)og.body_len, f);
+                write_page(f, og);
             }
             eos = true;
         }
