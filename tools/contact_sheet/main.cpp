@@ -109,23 +109,21 @@ Image checker(int w, int h) {
 int draw_sheet(Image &page, int y, const std::string &name, int cell_w, int cell_h, int scale, int per_row) {
     Image s = load(name);
     int cols = std::max(1, s.width / cell_w), rows = std::max(1, s.height / cell_h);
-    int shown_rows = 0;
     label(page, name, 8, y);
     y += 18;
     int top = y;
     for (int c = 0; c < cols * rows; ++c) {
         int col = c % cols, row = c / cols;
-        int k = c;   // position on the page
-        int px = 8 + (k % per_row) * (cell_w * scale + 6), py = top + (k / per_row) * (cell_h * scale + 20);
+        int px = 8 + (c % per_row) * (cell_w * scale + 6), py = top + (c / per_row) * (cell_h * scale + 20);
         ImageDrawRectangle(&page, px, py, cell_w * scale, cell_h * scale, Color{40, 36, 48, 255});
         ImageDraw(&page, s, Rectangle{(float)(col * cell_w), (float)(row * cell_h), (float)cell_w, (float)cell_h},
                   Rectangle{(float)px, (float)py, (float)(cell_w * scale), (float)(cell_h * scale)}, WHITE);
         ImageDrawRectangleLines(&page, Rectangle{(float)px - 1, (float)py - 1, (float)cell_w * scale + 2, (float)cell_h * scale + 2}, 1,
                                 Color{120, 110, 140, 255});
-        label(page, std::to_string(col + row * cols), px, py + cell_h * scale + 3, Color{255, 220, 120, 255});
-        shown_rows = k / per_row + 1;
+        label(page, std::to_string(c), px, py + cell_h * scale + 3, Color{255, 220, 120, 255});
     }
     UnloadImage(s);
+    int shown_rows = (cols * rows + per_row - 1) / per_row;
     return top + shown_rows * (cell_h * scale + 20) + 10;
 }
 
@@ -308,11 +306,10 @@ void draw_entity(Image &dst, const SheetImages &im, const Entity &e, float k) {
     else if (e.frame_h == 20) sheet = &im.s16;
     if (!sheet || !e.visible) return;
     float s = e.scale * k;
-    Rectangle src{(float)(e.frame_col * e.frame_w), (float)(e.frame_row * e.frame_h), (float)e.frame_w, (float)e.frame_h};
-    if (e.flip_x) src.width = -src.width;
     float cx = e.x * k, cy = (e.y - e.frame_h * e.scale * 0.5f - e.z) * k;
     Rectangle dst_r{cx - e.frame_w * s / 2, cy - e.frame_h * s / 2, e.frame_w * s, e.frame_h * s};
-    Image cell = ImageFromImage(*sheet, Rectangle{src.x, src.y, (float)e.frame_w, (float)e.frame_h});
+    Image cell = ImageFromImage(*sheet, Rectangle{(float)(e.frame_col * e.frame_w), (float)(e.frame_row * e.frame_h),
+                                                  (float)e.frame_w, (float)e.frame_h});
     if (e.flip_x) ImageFlipHorizontal(&cell);
     Color tint = e.tint;
     if (e.draw_mode == DRAW_GLOW) tint = Fade(tint, 0.85f);
@@ -349,19 +346,13 @@ void map_page(int stage, const SheetImages &im) {
     std::stable_sort(order.begin(), order.end(), [](int a, int b) { return (int)entities[a].y < (int)entities[b].y; });
     for (int i : order) draw_entity(page, im, entities[i], k);
     ExportImage(page, (out_dir + "/map_" + std::to_string(stage) + ".png").c_str());
-    if (stage == 1) {
-        // The patch and its surroundings at full size.
-        int px = (game.patch_x - 1) * 64, py = (game.patch_y - 1) * 64;
-        Image crop = ImageFromImage(page, Rectangle{(float)px, (float)py, 6 * 64, 6 * 64});
-        ImageResizeNN(&crop, crop.width * 3, crop.height * 3);
-        ExportImage(crop, (out_dir + "/patch.png").c_str());
-        UnloadImage(crop);
-    } else {
-        Image crop = ImageFromImage(page, Rectangle{0, 0, 6 * 64, 7 * 64});
-        ImageResizeNN(&crop, crop.width * 3, crop.height * 3);
-        ExportImage(crop, (out_dir + "/town.png").c_str());
-        UnloadImage(crop);
-    }
+    // Stage 1: the patch and its surroundings; stage 0: a corner of the town.
+    const Rectangle close_up = stage == 1 ? Rectangle{(game.patch_x - 1) * 64.0f, (game.patch_y - 1) * 64.0f, 6 * 64, 6 * 64}
+                                          : Rectangle{0, 0, 6 * 64, 7 * 64};
+    Image crop = ImageFromImage(page, close_up);
+    ImageResizeNN(&crop, crop.width * 3, crop.height * 3);
+    ExportImage(crop, (out_dir + (stage == 1 ? "/patch.png" : "/town.png")).c_str());
+    UnloadImage(crop);
     UnloadImage(page);
 }
 
