@@ -367,7 +367,7 @@ Canvas patch_picture() {
     }
     // Fence (walls 1, 3, 4, 5, 6), the crates in the corner (2) and the vine
     // beds round the pumpkin (7..10).
-    const auto &W = patch_walls_picture;
+    const auto W = patch_walls_picture();
     fence_front(c, r, W[0].x0, W[0].x1, W[0].y0, W[0].y1);
     fence_side(c, r, W[2].x0, W[2].x1, W[2].y0 - 17, W[2].y1);
     fence_side(c, r, W[4].x0, W[4].x1, W[4].y0 - 1, W[4].y1 + 1);
