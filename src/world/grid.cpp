@@ -220,6 +220,24 @@ int32_t classify_road(int32_t column, int32_t row, Image image) {
     return TILE_NONE;
 }
 
+int32_t road_arms(int32_t code) {
+    constexpr int32_t N = ROAD_NORTH, S = ROAD_SOUTH, W = ROAD_WEST, E = ROAD_EAST;
+    switch (code) {
+    case TILE_CROSS: return N | S | W | E;
+    case TILE_ROAD_H: case TILE_PATCH_GATE_L: case TILE_PATCH_GATE_R: return W | E;
+    case TILE_ROAD_V: return N | S;
+    case TILE_T_NO_N: return W | E | S;
+    case TILE_T_NO_S: return N | W | E;
+    case TILE_BEND_NE: return N | E;
+    case TILE_BEND_NW: return N | W;
+    case TILE_BEND_SE: return E | S;
+    case TILE_BEND_SW: return W | S;
+    case TILE_T_NO_E: return N | W | S;
+    case TILE_T_NO_W: return N | E | S;
+    default: return 0;
+    }
+}
+
 bool color_match(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 float orbit_x(float angle, float radius) { return sinf(angle * PI / 180.0f) * radius; }

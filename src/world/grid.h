@@ -72,6 +72,16 @@ extern const RoadTemplate road_templates[ROAD_TEMPLATE_COUNT];
 void decode_map(Image image, int32_t stage);
 int32_t classify_road(int32_t column, int32_t row, Image image);
 bool color_match(Color first, Color second);
+
+// Sides of a block that a piece of road runs out of.
+enum RoadArm : int32_t {
+    ROAD_NORTH = 1,
+    ROAD_SOUTH = 2,
+    ROAD_WEST = 4,
+    ROAD_EAST = 8,
+};
+// The RoadArm flags of a tile code; 0 for anything but road.
+int32_t road_arms(int32_t code);
 float orbit_x(float angle, float radius);
 float orbit_y(float angle, float radius);
 void clear_world_grids();

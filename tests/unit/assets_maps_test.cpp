@@ -25,25 +25,7 @@
 
 namespace {
 
-enum Arm { N = 1, S = 2, W = 4, E = 8 };
-
-// Which sides of the block each road piece runs out of.
-int arms(int code) {
-    switch (code) {
-    case TILE_CROSS: return N | S | W | E;
-    case TILE_ROAD_H: case TILE_PATCH_GATE_L: case TILE_PATCH_GATE_R: return W | E;
-    case TILE_ROAD_V: return N | S;
-    case TILE_T_NO_N: return W | E | S;
-    case TILE_T_NO_S: return N | W | E;
-    case TILE_BEND_NE: return N | E;
-    case TILE_BEND_NW: return N | W;
-    case TILE_BEND_SE: return E | S;
-    case TILE_BEND_SW: return W | S;
-    case TILE_T_NO_E: return N | W | S;
-    case TILE_T_NO_W: return N | E | S;
-    default: return 0;
-    }
-}
+constexpr int N = ROAD_NORTH, S = ROAD_SOUTH, W = ROAD_WEST, E = ROAD_EAST;
 
 
 const Vector2 corner_xy[4] = {{0, 0}, {48, 0}, {48, 48}, {0, 48}};
@@ -119,7 +101,7 @@ TEST_P(ShippedMap, CrossingsLinkTwoCornersOfARealJunction) {
                              std::to_string(by) + ") code " + std::to_string(code));
                 // The zebra is painted over the arm of road it crosses.
                 int arm = c.vertical ? (c.corner == 0 || c.corner == 3 ? W : E) : (c.corner == 0 || c.corner == 1 ? N : S);
-                EXPECT_TRUE(arms(code) & arm) << "the crossing is painted where no road runs";
+                EXPECT_TRUE(road_arms(code) & arm) << "the crossing is painted where no road runs";
                 // (9, 6) of the main stage can only be a straight road: its west
                 // neighbour carries the T-junction at (7, 6) and its east one the
                 // T-junction at (12, 6). Its crossing is painted, not walked.
@@ -146,7 +128,7 @@ TEST_P(ShippedMap, RocksStandOnOpenRoadsideGround) {
         if (!e.active || e.kind != KIND_ROCK) continue;
         ++rocks;
         SCOPED_TRACE("rock at " + std::to_string((int)e.x) + ", " + std::to_string((int)e.y));
-        EXPECT_NE(arms(tile_at(e.x, e.y)), 0) << "not on a road block";
+        EXPECT_NE(road_arms(tile_at(e.x, e.y)), 0) << "not on a road block";
         EXPECT_EQ(blocked({e.x - 35, e.y - 30, 90, 38}), "");
     }
     EXPECT_EQ(rocks, stage() == 0 ? 1 : 2);
@@ -154,7 +136,7 @@ TEST_P(ShippedMap, RocksStandOnOpenRoadsideGround) {
 
 TEST_P(ShippedMap, TheCatStartsOnOpenGround) {
     int code = tile_at(200, 600);
-    EXPECT_TRUE(code == TILE_NONE || arms(code) != 0) << "code " << code;
+    EXPECT_TRUE(code == TILE_NONE || road_arms(code) != 0) << "code " << code;
     EXPECT_EQ(cat_blocked_at(200, 600), "");
 }
 
@@ -168,7 +150,7 @@ TEST_P(ShippedMap, EveryDoorOpensOntoAWestEastRoad) {
             // Walkers appear 10 pixels into the block below the anchor and
             // walk off left or right along its top sidewalk.
             int code = tile_at(bx * 256 + 128.0f, (by + 1) * 256 + 10.0f);
-            EXPECT_EQ(arms(code) & (W | E), W | E) << "door of the building at (" << bx << ", " << by << ")";
+            EXPECT_EQ(road_arms(code) & (W | E), W | E) << "door of the building at (" << bx << ", " << by << ")";
         }
     EXPECT_EQ(shacks, 1);
     EXPECT_GE(buildings - shacks, stage() == 0 ? 2 : 6) << "too few houses to feed the pumpkin";
@@ -189,8 +171,8 @@ TEST_P(ShippedMap, ThePatchGateCanBeReachedFromEveryDoor) {
         todo.pop();
         for (int d = 0; d < 4; ++d) {
             int nx = x + dx[d], ny = y + dy[d];
-            if (!(arms(game.tile[x][y]) & out[d]) || nx < 0 || ny < 0 || nx >= game.map_w || ny >= game.map_h) continue;
-            if (seen[nx][ny] || !(arms(game.tile[nx][ny]) & in[d])) continue;
+            if (!(road_arms(game.tile[x][y]) & out[d]) || nx < 0 || ny < 0 || nx >= game.map_w || ny >= game.map_h) continue;
+            if (seen[nx][ny] || !(road_arms(game.tile[nx][ny]) & in[d])) continue;
             seen[nx][ny] = true;
             todo.push({nx, ny});
         }

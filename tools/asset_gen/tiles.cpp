@@ -21,24 +21,7 @@ constexpr int T = 64;          // tile picture size
 constexpr int SIDE = 16;       // sidewalk band width
 constexpr int COLUMNS = TILE_HOUSE + 5;   // through the last of the five house lots
 
-enum Arm { N = 1, S = 2, W = 4, E = 8 };
-
-int arms_of(int code) {
-    switch (code) {
-    case TILE_CROSS: return N | S | W | E;
-    case TILE_ROAD_H: case TILE_PATCH_GATE_L: case TILE_PATCH_GATE_R: return W | E;
-    case TILE_ROAD_V: return N | S;
-    case TILE_T_NO_N: return W | E | S;
-    case TILE_T_NO_S: return N | W | E;
-    case TILE_BEND_NE: return N | E;
-    case TILE_BEND_NW: return N | W;
-    case TILE_BEND_SE: return E | S;
-    case TILE_BEND_SW: return W | S;
-    case TILE_T_NO_E: return N | W | S;
-    case TILE_T_NO_W: return N | E | S;
-    default: return 0;
-    }
-}
+constexpr int N = ROAD_NORTH, S = ROAD_SOUTH, W = ROAD_WEST, E = ROAD_EAST;
 
 // True where the road surface is asphalt rather than pavement.
 bool asphalt_at(int arms, int x, int y) {
@@ -87,7 +70,7 @@ void pavement(Canvas &c, Rng &r, int x, int y, int gx, int gy) {
 }
 
 Canvas road_tile(int code, uint64_t seed) {
-    int arms = arms_of(code);
+    int arms = road_arms(code);
     Rng r(seed);
     Canvas c(T, T);
     for (int y = 0; y < T; ++y)
@@ -433,7 +416,7 @@ bool make_tiles(const std::string &assets) {
         Canvas tile;
         if (code == TILE_NONE) {
             tile = Canvas(T, T);   // empty ground is never drawn
-        } else if (arms_of(code)) {
+        } else if (road_arms(code)) {
             tile = road_tile(code, 0x7100 + (uint64_t)code);
         } else if (code >= TILE_PATCH && code < TILE_PATCH + 16) {
             int q = code - TILE_PATCH;
