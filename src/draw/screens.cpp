@@ -5,7 +5,6 @@
 
 #include "draw/animation.h"
 #include "shell/assets.h"
-#include "shell/screen_flow.h"
 #include "shell/seam.h"
 #include "sim/game_record.h"
 

@@ -5,11 +5,6 @@
 
 extern char stage_banner_text[32];
 
-enum BannerKind : int {
-    BANNER_SUCCESS = 0,
-    BANNER_STAGE = 1,
-};
-
 void draw_text_centred(const char *text, float y, Font font, Color colour, int size_factor, float spacing);
 void draw_text_centred_at(const char *text, float cx, float y, Font font, Color colour, int size_factor,
                           float spacing);

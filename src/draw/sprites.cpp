@@ -5,8 +5,8 @@
 #include "draw/screens.h"
 #include "draw/world_draw.h"
 #include "shell/assets.h"
-#include "shell/frame.h"
 #include "sim/entity.h"
+#include "sim/game_record.h"
 #include "sim/rng.h"
 
 namespace {

@@ -10,8 +10,6 @@
 #include "draw/tentacles.h"
 #include "draw/text_boxes.h"
 #include "shell/assets.h"
-#include "shell/frame.h"
-#include "shell/screen_flow.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "world/grid.h"

@@ -4,7 +4,6 @@
 #include <deque>
 
 #include "player/cat.h"
-#include "shell/screen_flow.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 

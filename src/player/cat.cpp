@@ -5,7 +5,6 @@
 #include "draw/animation.h"
 #include "draw/world_draw.h"
 #include "player/actions.h"
-#include "shell/screen_flow.h"
 #include "shell/seam.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"

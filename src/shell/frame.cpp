@@ -21,7 +21,6 @@ float step_carry = 0.0f;
 int32_t step_count = 0;
 uint8_t vsync_key_latch = 0;
 uint8_t fps_key_latch = 0;
-uint8_t debug_overlay = 0;
 bool drawing_enabled = true;
 
 namespace {
@@ -99,10 +98,8 @@ void fixed_step() {
 
 void end_of_stage_check() {
     if (game.meter_segments != 10 || stage_complete) return;
-    banner_kind = 0;
+    banner_kind = BANNER_SUCCESS;
     banner_timer = 4.0f;
-    fade_colour = Color{0, 0, 0, 255};
-    fade_alpha = 0.0f;
-    fade_step = 0.01f;
+    start_fade(BLACK, 0.0f, 0.01f);
     stage_complete = 1;
 }

@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
+#include "sim/game_record.h"
+
 extern float step_scale;
 extern float step_carry;
 extern int32_t step_count;
 extern uint8_t vsync_key_latch;
 extern uint8_t fps_key_latch;
-extern uint8_t debug_overlay;
 // Unit tests run frames without a window and switch the draw pass off.
 extern bool drawing_enabled;
 

@@ -12,23 +12,7 @@
 #include "world/grid.h"
 #include "world/stage.h"
 
-int32_t screen_state = SCREEN_TITLE;
-int32_t menu_selection = 0;
-int32_t menu_count = 3;
-int32_t stage_index = 0;
-uint8_t stage_complete = 0;
-uint8_t tutorial_triggers = 0;
-int32_t joystick_mode = 0;
-uint8_t nav_debug = 0;
-int32_t banner_kind = -1;
-float banner_timer = 0.0f;
-Color fade_colour = {0, 0, 0, 255};
-float fade_step = 0.0f;
-float fade_alpha = 0.0f;
-
 namespace {
-
-constexpr Color OPAQUE_BLACK = {0, 0, 0, 255};
 
 bool confirm_down() { return seam.key_down(KEY_Z) || seam.gamepad_button_down(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN); }
 
@@ -175,9 +159,7 @@ void stage_summary() {
     screen_state = SCREEN_SUMMARY;
     camera.rotation = 0.0f;
     camera.zoom = 1.0f;
-    fade_alpha = 1.0f;
-    fade_step = -0.04f;
-    fade_colour = OPAQUE_BLACK;
+    start_fade(BLACK, 1.0f, -0.04f);
     while (fade_alpha > 0.0f) next_frame();
     do {
         next_frame();

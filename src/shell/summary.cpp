@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "shell/screen_flow.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 

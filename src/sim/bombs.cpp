@@ -2,7 +2,6 @@
 
 #include "draw/animation.h"
 #include "draw/world_draw.h"
-#include "shell/screen_flow.h"
 #include "shell/sound.h"
 #include "sim/drops.h"
 #include "sim/entity.h"
@@ -100,9 +99,7 @@ void bomb_burst(int32_t slot) {
 void bomb_blast(int32_t slot) {
     if (!valid_slot(slot)) return;
     screen_shake = BLAST_SHAKE_STEPS;
-    fade_step = -0.05f;
-    fade_colour = Color{255, 255, 255, 255};
-    fade_alpha = 1.0f;
+    start_fade(WHITE, 1.0f, -0.05f);
     play_sound(SFX_BLAST);
     play_sound(SFX_BLAST_LAYER);
 

@@ -1,8 +1,11 @@
 // The game record: the plain fields of world, stage and meter that several
-// subsystems share.
+// subsystems share, and the game-state globals (screen, menu, stage, banner,
+// fade and debug flags) that every layer may read.
 #pragma once
 
 #include <cstdint>
+
+#include "raylib.h"
 
 constexpr int GRID_SIZE = 32;
 constexpr int BLOCK_PIXELS = 256;
@@ -49,3 +52,43 @@ struct GameRecord {
 };
 
 extern GameRecord game;
+
+enum ScreenState : int32_t {
+    SCREEN_TITLE = 0,
+    SCREEN_PLAYING = 2,
+    SCREEN_SUMMARY = 3,
+};
+
+enum MenuEntry : int32_t {
+    MENU_TUTORIAL = 0,
+    MENU_START = 1,
+    MENU_EXIT = 2,
+};
+
+enum BannerKind : int {
+    BANNER_SUCCESS = 0,
+    BANNER_STAGE = 1,
+};
+
+// Game state of the screen flow.
+extern int32_t screen_state;
+extern int32_t menu_selection;
+extern int32_t menu_count;
+extern int32_t stage_index;
+extern uint8_t stage_complete;
+extern uint8_t tutorial_triggers;
+extern int32_t joystick_mode;
+extern uint8_t nav_debug;
+extern int32_t banner_kind;   // a BannerKind, -1 for none
+extern float banner_timer;
+// The full-screen fade: fade_alpha moves by fade_step each step until it
+// reaches 0 or 1, then fade_step is cleared.
+extern Color fade_colour;
+extern float fade_step;
+extern float fade_alpha;
+// F1's FPS counter and debug labels.
+extern uint8_t debug_overlay;
+
+// Starts the full-screen fade in colour from alpha, moving by step each step
+// (negative: fading the picture in).
+void start_fade(Color colour, float alpha, float step);

@@ -5,7 +5,6 @@
 #include "draw/animation.h"
 #include "draw/tentacles.h"
 #include "shell/assets.h"
-#include "shell/screen_flow.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
@@ -154,9 +153,7 @@ void reset_stage(int32_t stage) {
     game.meter_segments = 0;
     game.food = 0.0f;
     load_stage(stage);
-    fade_step = -0.05f;
-    fade_colour = {0, 0, 0, 255};
-    fade_alpha = 1.0f;
+    start_fade(BLACK, 1.0f, -0.05f);
 }
 
 void load_stage(int32_t stage) {
@@ -173,7 +170,7 @@ void load_stage(int32_t stage) {
         entities[player_slot].x = static_cast<float>(stage_table[stage].start_x);
         entities[player_slot].y = static_cast<float>(stage_table[stage].start_y);
     }
-    banner_kind = 1;
+    banner_kind = BANNER_STAGE;
     banner_timer = 4.0f;
 }
 
