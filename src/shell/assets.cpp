@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "draw/animation.h"
+#include "shell/asset_loaders.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
 
@@ -66,30 +67,36 @@ const char *const wave_uniforms[WAVE_UNIFORM_COUNT] = {"secondes", "freqX", "fre
                                                        "ampY",     "speedX", "speedY"};
 
 void load_textures(const TextureEntry *entries, size_t count) {
-    for (size_t i = 0; i < count; ++i) *entries[i].handle = LoadTexture(entries[i].file);
+    for (size_t i = 0; i < count; ++i) *entries[i].handle = load_texture_checked(entries[i].file);
 }
 
 }  // namespace
 
 void load_catalogue() {
     load_textures(pictures, sizeof pictures / sizeof pictures[0]);
-    map_images[0] = LoadImage("gfx/map_0.png");
-    map_images[1] = LoadImage("gfx/map_1.png");
+    map_images[0] = load_image_checked("gfx/map_0.png");
+    map_images[1] = load_image_checked("gfx/map_1.png");
     load_textures(sheets, sizeof sheets / sizeof sheets[0]);
 
-    font_16x_bubble = LoadFont("gfx/16x_bubble.png");
-    font_3x_square = LoadFont("gfx/3x_square.png");
-    font_7x_buck = LoadFont("gfx/7x_buck.png");
-    font_c_font = LoadFont("gfx/c_font.png");
+    font_16x_bubble = load_font_checked("gfx/16x_bubble.png");
+    font_3x_square = load_font_checked("gfx/3x_square.png");
+    font_7x_buck = load_font_checked("gfx/7x_buck.png");
+    font_c_font = load_font_checked("gfx/c_font.png");
 
-    wave_shader = LoadShader(nullptr, "shaders/wave.fs");
-    for (int i = 0; i < WAVE_UNIFORM_COUNT; ++i) wave_locs[i] = GetShaderLocation(wave_shader, wave_uniforms[i]);
-    SetShaderValue(wave_shader, GetShaderLocation(wave_shader, "size"), &screen_size, SHADER_UNIFORM_VEC2);
-    scroll_shader = LoadShader(nullptr, "shaders/scroll_xy.fs");
-    scroll_locs[0] = GetShaderLocation(scroll_shader, "offset_x");
-    scroll_locs[1] = GetShaderLocation(scroll_shader, "offset_y");
+    // A shader that did not load is raylib's default one: it has none of
+    // these uniforms, so its locations stay -1 and nothing is set on it.
+    wave_shader = load_shader_checked("shaders/wave.fs");
+    const bool wave_loaded = shader_loaded(wave_shader);
+    for (int i = 0; i < WAVE_UNIFORM_COUNT; ++i)
+        wave_locs[i] = wave_loaded ? GetShaderLocation(wave_shader, wave_uniforms[i]) : -1;
+    if (wave_loaded)
+        SetShaderValue(wave_shader, GetShaderLocation(wave_shader, "size"), &screen_size, SHADER_UNIFORM_VEC2);
+    scroll_shader = load_shader_checked("shaders/scroll_xy.fs");
+    const bool scroll_loaded = shader_loaded(scroll_shader);
+    scroll_locs[0] = scroll_loaded ? GetShaderLocation(scroll_shader, "offset_x") : -1;
+    scroll_locs[1] = scroll_loaded ? GetShaderLocation(scroll_shader, "offset_y") : -1;
 
-    for (int slot = 1; slot <= 12; ++slot) sounds[slot] = LoadSound(sound_files[slot]);
+    for (int slot = 1; slot <= 12; ++slot) sounds[slot] = load_sound_checked(sound_files[slot]);
     for (const SoundSetting &s : sound_settings) set_sound(s.slot, s.pitch, s.volume);
 }
 

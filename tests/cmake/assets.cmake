@@ -20,3 +20,12 @@ add_window_test(NAME assets.load
 add_test(NAME assets.contact_sheet
          COMMAND $<TARGET_FILE:contact_sheet> ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/contact-sheet)
 set_tests_properties(assets.contact_sheet PROPERTIES LABELS assets)
+
+# The game starts from a copy of the assets with files of every kind damaged
+# and plays on, with an audio device open.
+add_executable(damage_assets ${CMAKE_SOURCE_DIR}/tests/assets/damage_assets.cpp)
+target_link_libraries(damage_assets PRIVATE vornash_core)
+target_include_directories(damage_assets PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+add_window_test(NAME window.damaged_assets
+                COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/damaged_assets_test.sh ${CMAKE_BINARY_DIR}
+                        $<TARGET_FILE:damage_assets> ${CMAKE_SOURCE_DIR}/assets)

@@ -1,0 +1,201 @@
+// Damaged, cut and hostile asset files load as missing: a sound that does not
+// decode within its bounds is left silent, a picture that is not an image
+// font gives no glyphs, and a mutated map still loads and plays. The fuzzing
+// runs under the sanitizers with the rest of the unit tests.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "draw/tentacles.h"
+#include "raylib.h"
+#include "shell/asset_loaders.h"
+#include "shell/assets.h"
+#include "shell/frame.h"
+#include "shell/screen_flow.h"
+#include "sim/entity.h"
+#include "support/damaged_files.h"
+#include "support/map_images.h"
+#include "support/pool.h"
+#include "support/source_assets.h"
+#include "support/test_seam.h"
+#include "world/stage.h"
+
+// The Vorbis decoder inside raylib leaks its set-up buffers when a damaged
+// OGG fails to open part-way. The game opens each file once, so the leak
+// is bounded; it is not ours to mend, and is not reported.
+extern "C" const char *__lsan_default_suppressions() { return "leak:start_decoder\n"; }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char *const SHIPPED_SOUNDS[] = {"200.wav", "081.wav", "201.wav", "666.ogg", "041.wav", "014.wav",
+                                      "033.wav", "010.wav", "017.wav", "070.wav", "071.wav", "072.wav"};
+const char *const SHIPPED_FONTS[] = {"16x_bubble.png", "3x_square.png", "7x_buck.png", "c_font.png"};
+
+// A scratch folder removed with the test.
+class ScratchFiles : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        char name[] = "/tmp/vornash_assets_XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string file(const std::string &name, const std::string &bytes) const {
+        const std::string path = (dir / name).string();
+        write_bytes(path, bytes);
+        return path;
+    }
+};
+
+using DamagedSounds = ScratchFiles;
+
+TEST_F(DamagedSounds, EveryShippedSoundDecodes) {
+    for (const char *name : SHIPPED_SOUNDS) {
+        Wave wave = load_wave_checked(source_asset(std::string("sfx/") + name).c_str());
+        EXPECT_TRUE(IsWaveValid(wave)) << name;
+        UnloadWave(wave);
+    }
+}
+
+TEST_F(DamagedSounds, AreLeftSilent) {
+    const std::string confirm = read_bytes(source_asset("sfx/081.wav"));
+    const std::string meow = read_bytes(source_asset("sfx/666.ogg"));
+    fs::create_directory(dir / "folder.wav");
+    struct Case {
+        const char *what;
+        std::string path;
+    };
+    const std::vector<Case> cases = {
+        {"a WAV claiming 2 GiB of data", file("claims.wav", wav_claiming(confirm, 0x7ffffff0u))},
+        {"an OGG cut in half", file("half.ogg", first_half(meow))},
+        {"a WAV cut inside its header", file("header.wav", confirm.substr(0, 30))},
+        {"an empty file", file("empty.ogg", "")},
+        {"text named as a sound", file("text.wav", "RIFF but nothing else")},
+        {"a folder", (dir / "folder.wav").string()},
+        {"a missing file", (dir / "missing.wav").string()},
+    };
+    for (const Case &c : cases) {
+        Wave wave = load_wave_checked(c.path.c_str());
+        EXPECT_EQ(wave.data, nullptr) << c.what;
+        EXPECT_EQ(wave.frameCount, 0u) << c.what;
+        UnloadWave(wave);
+        // Without an audio device no sound loads at all; with one, these
+        // would have been kept with frames the mixer cannot play.
+        Sound sound = load_sound_checked(c.path.c_str());
+        EXPECT_EQ(sound.stream.buffer, nullptr) << c.what;
+        EXPECT_EQ(sound.frameCount, 0u) << c.what;
+    }
+}
+
+TEST_F(DamagedSounds, MutatedCopiesDecodeWithinBoundsOrNotAtAll) {
+    std::mt19937 rng(18);
+    for (const char *name : SHIPPED_SOUNDS) {
+        const std::string original = read_bytes(source_asset(std::string("sfx/") + name));
+        for (int i = 0; i < 150; ++i) {
+            const std::string path = file(name, mutate(original, rng));
+            Wave wave = load_wave_checked(path.c_str());
+            if (wave.data) {
+                EXPECT_LE(wave.channels, MAX_SOUND_CHANNELS) << name << " mutation " << i;
+                EXPECT_LE(wave.frameCount, MAX_SOUND_SECONDS * static_cast<float>(wave.sampleRate))
+                    << name << " mutation " << i;
+            }
+            UnloadWave(wave);
+        }
+    }
+}
+
+struct FontCase {
+    const char *what;
+    int margin, glyph_height;
+    std::vector<std::vector<int>> rows;
+    int cut;
+    int glyphs;
+};
+
+TEST(ImageFontLayout, CountsGlyphsOnlyInAPictureRaylibCanScan) {
+    const std::vector<int> many(300, 1);
+    const std::vector<int> most(256, 1);
+    const std::vector<FontCase> cases = {
+        {"three glyphs on a row", 1, 3, {{2, 1, 3}}, 0, 3},
+        {"two rows", 2, 4, {{1, 1}, {3}}, 0, 3},
+        {"as many glyphs as raylib keeps", 1, 2, {most}, 0, 256},
+        {"one glyph more than raylib keeps", 1, 2, {many}, 0, 0},
+        {"the last glyph row cut by the bottom edge", 1, 5, {{2, 2}, {2, 2}}, 3, 0},
+        {"nothing but the key colour", 1, 3, {}, 0, 0},
+        {"no key-colour margin", 0, 3, {{4}}, 0, 0},
+    };
+    for (const FontCase &c : cases) {
+        Image picture = image_font_picture(c.margin, c.glyph_height, c.rows, c.cut);
+        EXPECT_EQ(image_font_glyph_count(picture), c.glyphs) << c.what;
+        UnloadImage(picture);
+    }
+    EXPECT_EQ(image_font_glyph_count(Image{}), 0) << "an empty image";
+}
+
+TEST(ImageFontLayout, ShippedFontsHoldEveryPrintableCharacter) {
+    for (const char *name : SHIPPED_FONTS) {
+        Image picture = load_image_checked(source_asset(std::string("gfx/") + name).c_str());
+        EXPECT_EQ(image_font_glyph_count(picture), 95) << name;
+        UnloadImage(picture);
+    }
+}
+
+using MutatedPictures = ScratchFiles;
+
+TEST_F(MutatedPictures, FontsAreScannedWithinThePicture) {
+    std::mt19937 rng(1018);
+    for (const char *name : SHIPPED_FONTS) {
+        const std::string original = read_bytes(source_asset(std::string("gfx/") + name));
+        for (int i = 0; i < 150; ++i) {
+            Image picture = load_image_checked(file(name, mutate(original, rng)).c_str());
+            const int glyphs = image_font_glyph_count(picture);
+            EXPECT_GE(glyphs, 0);
+            EXPECT_LE(glyphs, MAX_IMAGE_FONT_GLYPHS);
+            UnloadImage(picture);
+        }
+    }
+}
+
+// A mutated map loads as whatever it decodes to, or as no map, and the
+// stage built from it runs.
+class MutatedMaps : public ScratchFiles {
+protected:
+    ScopedTestSeam test_seam;
+    ScopedMapImages maps;
+    void TearDown() override {
+        free_tentacles();
+        clear_pool();
+        player_slot = -1;
+        drawing_enabled = true;
+        ScratchFiles::TearDown();
+    }
+};
+
+TEST_F(MutatedMaps, LoadAndPlay) {
+    drawing_enabled = false;
+    std::mt19937 rng(2018);
+    for (int stage = 0; stage < 2; ++stage) {
+        const std::string original = read_bytes(shipped_map_path(stage));
+        for (int i = 0; i < 60; ++i) {
+            SCOPED_TRACE("stage " + std::to_string(stage) + " mutation " + std::to_string(i));
+            UnloadImage(map_images[stage]);
+            map_images[stage] = load_image_checked(file("map.png", mutate(original, rng)).c_str());
+            new_game_reset();
+            stage_index = stage;
+            screen_state = SCREEN_PLAYING;
+            reset_stage(stage);
+            for (int step = 0; step < 120; ++step) fixed_step();
+        }
+    }
+}
+
+}  // namespace
