@@ -20,11 +20,16 @@ build: setup $(BUILD)/CMakeCache.txt
 run: build
 	cd $(BUILD) && ./vornash
 
-# Every test of the normal build, then the unit tests again under the sanitizers.
+# Every test of the normal build, then the unit tests and soaks again under the sanitizers.
 test: build $(ASAN)/CMakeCache.txt
 	@cmake --build $(ASAN) -j$(JOBS) --target unit_tests
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -L unit
+	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -L "unit|soak"
+
+# The unit tests without the long soaks: a couple of seconds, for while editing.
+unit: setup $(BUILD)/CMakeCache.txt
+	@cmake --build $(BUILD) -j$(JOBS) --target unit_tests
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
 
 bench: build
 	cd $(BUILD) && ./vornash-bench
