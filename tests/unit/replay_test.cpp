@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "raylib.h"
-#include "shell/replay.h"
+#include "replay/replay.h"
 #include "shell/seam.h"
 
 namespace {

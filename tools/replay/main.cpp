@@ -20,13 +20,13 @@
 #include <sstream>
 #include <string>
 
-#include "player/bot.h"
+#include "replay/bot.h"
 #include "raylib.h"
 #include "shell/assets.h"
-#include "shell/replay.h"
+#include "replay/replay.h"
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
-#include "shell/summary.h"
+#include "replay/summary.h"
 #include "sim/rng.h"
 
 namespace {

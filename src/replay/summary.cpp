@@ -1,4 +1,4 @@
-#include "shell/summary.h"
+#include "replay/summary.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "player/bot.h"
+#include "replay/bot.h"
 
 #include <cmath>
 #include <deque>
