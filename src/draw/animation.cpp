@@ -4,6 +4,7 @@
 
 #include "sim/entity.h"
 #include "sim/game_record.h"
+#include "sim/spawners.h"
 
 AnimationRowData animation_table[ANIMATION_ROWS];
 float pulse_angle = 1.0f, wobble_clock = 1.0f, bob_angle = 1.0f, orbit_angle = 1.0f;
@@ -65,7 +66,7 @@ void build_animation_table() {
     for (AnimationRowData &row : animation_table) row = AnimationRowData{};
     fill_row(ANIM_PERSON_WALK, {{1, 0, 15}, {2, 0, 5}, {3, 0, 5}, {4, 0, 15}, {5, 0, 5}, {6, 0, 5}});
     fill_row(ANIM_CAT_WALK, {{7, 0, 10}, {8, 0, 12}, {9, 0, 11}, {10, 0, 10}});
-    fill_row(ANIM_CAT_MEOW, {{12, 0, 10}, {13, 0, 30}, {12, 0, 10}, {7, 0, 1}});
+    fill_row(ANIM_CAT_MEOW, {{12, 0, 10}, {13, 0, 30}, {12, 0, 10}, {CAT_IDLE_COLUMN, 0, 1}});
     fill_row(ANIM_WALKER_WALK, {{26, 0, 15}, {27, 0, 5}, {28, 0, 5}, {29, 0, 15}, {30, 0, 5}, {31, 0, 5}});
     fill_row(ANIM_WALKER_HIT, {{23, 0, 5}, {24, 0, 15}});
 }

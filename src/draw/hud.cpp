@@ -5,6 +5,7 @@
 
 #include "draw/animation.h"
 #include "draw/text_boxes.h"
+#include "player/actions.h"
 #include "raylib.h"
 #include "shell/assets.h"
 #include "sim/game_record.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr float SHADE_HEIGHT = 75.0f;
 constexpr float GAUGE_FULL_HEIGHT = 112.0f;
-constexpr float COOLDOWN_FULL = 600.0f;
 constexpr float CELL = 16.0f;
 constexpr float SEGMENT_SIZE = 64.0f;
 constexpr float SEGMENT_Y = 20.0f;
@@ -42,8 +42,8 @@ float left_segment_x(int32_t k) { return LEFT_SEGMENT_X - SEGMENT_PITCH * k; }
 float right_segment_x(int32_t k) { return RIGHT_SEGMENT_X + SEGMENT_PITCH * k; }
 
 void draw_shades() {
-    DrawRectangleGradientV(0, 0, 1024, static_cast<int>(SHADE_HEIGHT), SHADE_OPAQUE, SHADE_CLEAR);
-    DrawRectangleGradientV(0, 949, 1024, static_cast<int>(SHADE_HEIGHT), SHADE_CLEAR, SHADE_OPAQUE);
+    DrawRectangleGradientV(0, 0, SCREEN_PIXELS, static_cast<int>(SHADE_HEIGHT), SHADE_OPAQUE, SHADE_CLEAR);
+    DrawRectangleGradientV(0, SCREEN_PIXELS - static_cast<int>(SHADE_HEIGHT), SCREEN_PIXELS, static_cast<int>(SHADE_HEIGHT), SHADE_CLEAR, SHADE_OPAQUE);
 }
 
 void draw_empty_meter() {
@@ -89,7 +89,7 @@ void draw_people_count() {
 
 }  // namespace
 
-float gauge_fill_height(float cooldown) { return remap(cooldown, 0, COOLDOWN_FULL, GAUGE_FULL_HEIGHT, 0); }
+float gauge_fill_height(float cooldown) { return remap(cooldown, 0, ACTION_COOLDOWN, GAUGE_FULL_HEIGHT, 0); }
 
 int32_t clamp_meter_segments() {
     if (game.meter_segments > METER_SEGMENT_COUNT) game.meter_segments = METER_SEGMENT_COUNT;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-constexpr int METER_SEGMENT_COUNT = 10;
+#include "sim/meter.h"
 
 void draw_hud();
 void draw_action_gauge(int32_t i, float x, float y);

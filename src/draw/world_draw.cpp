@@ -18,7 +18,7 @@
 
 Camera2D camera = {{512, 512}, {512, 512}, 0.0f, 1.0f};
 int32_t screen_shake = 0;
-DrawListEntry draw_list[720];
+DrawListEntry draw_list[ENTITY_COUNT];
 
 namespace {
 
@@ -184,9 +184,9 @@ void draw_world() {
 
     draw_text_boxes();
     draw_screen_layer();
-    if (fade_alpha != 0.0f) DrawRectangle(0, 0, 1024, 1024, Fade(fade_colour, fade_alpha));
+    if (fade_alpha != 0.0f) DrawRectangle(0, 0, SCREEN_PIXELS, SCREEN_PIXELS, Fade(fade_colour, fade_alpha));
     if (screen_state == SCREEN_PLAYING) draw_hud();
-    draw_controls_bar(screen_state > 1);
+    draw_controls_bar(screen_state == SCREEN_PLAYING || screen_state == SCREEN_SUMMARY);
     if (debug_overlay) {
         EndMode2D();
         DrawFPS(10, 30);
@@ -199,7 +199,7 @@ void draw_world() {
     // the picture's colours as they are, not blended over its last frame.
     rlDrawRenderBatchActive();
     rlDisableColorBlend();
-    DrawTexturePro(target, source, Rectangle{0, 0, 1024, 1024}, Vector2{0, 0}, 0.0f, WHITE);
+    DrawTexturePro(target, source, Rectangle{0, 0, SCREEN_PIXELS, SCREEN_PIXELS}, Vector2{0, 0}, 0.0f, WHITE);
     rlDrawRenderBatchActive();
     rlEnableColorBlend();
     EndDrawing();

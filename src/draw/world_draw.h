@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "raylib.h"
+#include "sim/entity.h"
 
 struct DrawListEntry {
     int32_t key;    // y truncated; -1 for an inactive slot
@@ -13,7 +14,7 @@ struct DrawListEntry {
 
 extern Camera2D camera;
 extern int32_t screen_shake;
-extern DrawListEntry draw_list[720];
+extern DrawListEntry draw_list[ENTITY_COUNT];
 
 void draw_world();
 // Sets the camera's offset (with screen shake) and its clamped target.

@@ -13,7 +13,6 @@ uint8_t action_latch[4];
 
 namespace {
 
-constexpr float ACTION_COOLDOWN = 600.0f;
 constexpr float READY_BELOW = 0.01f;
 
 // A held key is tested on its first step and then on every second step, so

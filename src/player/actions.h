@@ -10,6 +10,9 @@ enum Action : int32_t {
     ACTION_MEOW = 3,
 };
 
+// Steps an action waits after it is used before it can be used again.
+constexpr float ACTION_COOLDOWN = 600.0f;
+
 extern uint8_t action_latch[4];
 
 void cat_actions();

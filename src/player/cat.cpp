@@ -8,6 +8,7 @@
 #include "shell/seam.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
+#include "sim/spawners.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr float STEP = 6.0f;
 constexpr float BORDER = 25.0f;
 constexpr int32_t CAT_BOX_W = 32;
 constexpr int32_t CAT_BOX_H = 12;
-constexpr int32_t IDLE_COLUMN = 7;
 
 // Which way the cat tried to go this step; left and up share a code.
 enum MoveCode : int32_t {
@@ -147,7 +147,7 @@ void update_facing(Entity &cat, MoveCode move) {
     if (cat.hold_down) start_walk(cat);
     if (move == MOVE_NONE && cat.anim == ANIM_CAT_WALK) {
         clear_anim(player_slot);
-        cat.frame_col = IDLE_COLUMN;
+        cat.frame_col = CAT_IDLE_COLUMN;
         cat.frame_row = 0;
     }
 }

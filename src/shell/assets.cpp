@@ -107,11 +107,11 @@ void start_up() {
     // asset load stays visible, the rest of its log does not.
     SetTraceLogLevel(LOG_WARNING);
     SetConfigFlags(FLAG_VSYNC_HINT);
-    InitWindow(1024, 1024, "QT-417 - VORNASH");
+    InitWindow(SCREEN_PIXELS, SCREEN_PIXELS, "QT-417 - VORNASH");
     InitAudioDevice();
     HideCursor();
     screen_size = Vector2{static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
-    render_target = LoadRenderTexture(1024, 1024);
+    render_target = LoadRenderTexture(SCREEN_PIXELS, SCREEN_PIXELS);
     load_catalogue();
     build_animation_table();
 

@@ -16,6 +16,9 @@ extern Font font_16x_bubble, font_3x_square, font_7x_buck, font_c_font;
 extern Shader wave_shader, scroll_shader;
 extern int wave_locs[WAVE_UNIFORM_COUNT];
 extern int scroll_locs[2];
+// The picture is drawn SCREEN_PIXELS square into render_target, then onto the window.
+constexpr int SCREEN_PIXELS = 1024;
+
 extern RenderTexture2D render_target;
 extern Vector2 screen_size;
 

@@ -9,7 +9,6 @@
 #include "player/actions.h"
 #include "player/cat.h"
 #include "raylib.h"
-#include "shell/screen_flow.h"
 #include "shell/seam.h"
 #include "sim/game_record.h"
 #include "sim/meter.h"
@@ -97,7 +96,7 @@ void fixed_step() {
 }
 
 void end_of_stage_check() {
-    if (game.meter_segments != 10 || stage_complete) return;
+    if (game.meter_segments != METER_SEGMENT_COUNT || stage_complete) return;
     banner_kind = BANNER_SUCCESS;
     banner_timer = 4.0f;
     start_fade(BLACK, 0.0f, 0.01f);

@@ -3,11 +3,13 @@
 #include "draw/animation.h"
 #include "draw/text_boxes.h"
 #include "draw/world_draw.h"
+#include "player/actions.h"
 #include "shell/frame.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
+#include "sim/meter.h"
 #include "sim/spawners.h"
 #include "world/grid.h"
 #include "world/stage.h"
@@ -104,7 +106,7 @@ void new_game_reset() {
     menu_count = 3;
     banner_kind = -1;
     for (int32_t i = 0; i < 4; ++i) {
-        game.action_cooldown[i] = 600.0f;
+        game.action_cooldown[i] = ACTION_COOLDOWN;
         game.action_cooldown_rate[i] = 4.0f;
     }
     debug_overlay = 0;
@@ -115,7 +117,7 @@ void new_game_reset() {
     game.tutorial_rock = -1;
     game.meter_segments = 0;
     nav_debug = 0;
-    game.meter_step_timer = 180;
+    game.meter_step_timer = METER_STEPS_PER_SEGMENT;
     game.food = 0.0f;
     for (MeterSpark &spark : game.meter_sparks) spark = MeterSpark{};
     stage_index = 0;

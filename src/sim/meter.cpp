@@ -9,14 +9,12 @@
 
 namespace {
 
-constexpr int32_t METER_FULL = 10;
-constexpr int32_t STEPS_PER_SEGMENT = 180;
 
 // Segments the food in the pumpkin is worth, truncated towards zero.
 int32_t meter_target(float food, int32_t meter_food) {
     // A stage without a food goal (an empty table row) has nothing to show.
     if (meter_food <= 0) return 0;
-    const float target = remap(food, 0.0f, static_cast<float>(meter_food), 0.0f, static_cast<float>(METER_FULL));
+    const float target = remap(food, 0.0f, static_cast<float>(meter_food), 0.0f, static_cast<float>(METER_SEGMENT_COUNT));
     return static_cast<int32_t>(target);
 }
 
@@ -24,10 +22,10 @@ int32_t meter_target(float food, int32_t meter_food) {
 void move_meter_towards(int32_t target) {
     if (game.meter_step_timer != 0) return;
     if (game.meter_segments < target) {
-        game.meter_step_timer = STEPS_PER_SEGMENT;
+        game.meter_step_timer = METER_STEPS_PER_SEGMENT;
         ++game.meter_segments;
     } else if (game.meter_segments > target) {
-        game.meter_step_timer = STEPS_PER_SEGMENT;
+        game.meter_step_timer = METER_STEPS_PER_SEGMENT;
         --game.meter_segments;
     }
 }

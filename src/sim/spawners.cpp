@@ -73,7 +73,7 @@ void heading_velocity(int32_t dir, float speed, float *vx, float *vy) {
 }
 
 int32_t spawn_cat(int32_t x, int32_t y, int32_t z) {
-    const int32_t slot = spawn_entity(0.0f, 0.0f, 0.0f, 7, 0.0f, 0.0f, 0.0f);
+    const int32_t slot = spawn_entity(0.0f, 0.0f, 0.0f, CAT_IDLE_COLUMN, 0.0f, 0.0f, 0.0f);
     if (slot == -1) return -1;
     Entity &e = entities[slot];
     e.x = static_cast<float>(x);

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// The cat sheet's column of the cat standing still.
+constexpr int32_t CAT_IDLE_COLUMN = 7;
+
 int32_t spawn_cat(int32_t x, int32_t y, int32_t z);
 int32_t spawn_person(int32_t frame_col, float x, float y, int32_t dir);
 int32_t spawn_pumpkin(float x, float y);
