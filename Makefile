@@ -20,8 +20,9 @@ build: setup $(BUILD)/CMakeCache.txt
 run: build
 	cd $(BUILD) && ./vornash
 
-# Every test of the normal build, then the unit tests and soaks again under the sanitizers.
-test: build $(ASAN)/CMakeCache.txt
+# Every test of the normal build and the browser test, then the unit tests
+# and soaks again under the sanitizers.
+test: build $(ASAN)/CMakeCache.txt test-web
 	@cmake --build $(ASAN) -j$(JOBS) --target unit_tests
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -L "unit|soak"
@@ -35,4 +36,31 @@ bench: build
 	cd $(BUILD) && ./vornash-bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(WEB) dist
+
+# The browser version: dist/web/ holds the page and the three files it loads.
+WEB       := build-web
+WEB_DIST  := dist/web
+WEB_PORT  ?= 8000
+export NODE_PATH := /usr/share/nodejs
+
+.PHONY: web-setup web run-web test-web
+
+web-setup:
+	@tools/setup.sh web
+
+$(WEB)/CMakeCache.txt: | web-setup
+	@emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release \
+	    -Draylib_DIR=$(CURDIR)/.deps/raylib-web/lib/cmake/raylib > /dev/null
+
+web: web-setup $(WEB)/CMakeCache.txt
+	@cmake --build $(WEB) -j$(JOBS)
+	@stat -c '%s %n' $(WEB_DIST)/index.* | awk '{ printf "%-24s %5.2f MB\n", $$2, $$1 / 1e6; total += $$1 } \
+	    END { printf "%-24s %5.2f MB\n", "total", total / 1e6 }'
+
+run-web: web
+	@echo "Open http://localhost:$(WEB_PORT)/ in a browser (Ctrl+C stops the server)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIST)
+
+test-web: web
+	python3 tests/web/browser_test.py $(WEB_DIST)

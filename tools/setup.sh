@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs and makes raylib available.
+# `setup.sh web` does the same for the browser build: emscripten, chromium and
+# raylib built for the web in .deps/raylib-web.
 # Idempotent: a second run checks and returns without doing any work.
 set -euo pipefail
 
@@ -15,16 +17,18 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# The packages among the arguments (default: PACKAGES) that are not installed.
 missing_packages() {
     local p
-    for p in "${PACKAGES[@]}"; do
+    [ "$#" -gt 0 ] || set -- "${PACKAGES[@]}"
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
     done
 }
 
 install_packages() {
     local missing
-    missing="$(missing_packages)"
+    missing="$(missing_packages "$@")"
     [ -z "$missing" ] && return 0
     echo "setup: installing $missing"
     as_root apt-get update -qq
@@ -61,14 +65,21 @@ fetch_raylib_source() {
     (cd "$DEPS/src" && apt-get "${opts[@]}" -qq source raylib)
 }
 
-build_raylib() {
-    [ -f "$RAYLIB_PREFIX/lib/libraylib.a" ] && return 0
+# The unpacked Debian raylib source, fetched on first use.
+raylib_source_dir() {
     local src
     src="$(ls -d "$DEPS"/src/raylib-*/ 2>/dev/null | head -n1 || true)"
     if [ -z "$src" ]; then
-        fetch_raylib_source
+        fetch_raylib_source >&2
         src="$(ls -d "$DEPS"/src/raylib-*/ | head -n1)"
     fi
+    echo "$src"
+}
+
+build_raylib() {
+    [ -f "$RAYLIB_PREFIX/lib/libraylib.a" ] && return 0
+    local src
+    src="$(raylib_source_dir)"
     echo "setup: building raylib from $src"
     cmake -S "$src" -B "$DEPS/raylib-build" -DCMAKE_BUILD_TYPE=Release -DPLATFORM=SDL \
           -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF -DCUSTOMIZE_BUILD=OFF \
@@ -77,12 +88,47 @@ build_raylib() {
     cmake --install "$DEPS/raylib-build" > /dev/null
 }
 
-[ -f "$STAMP" ] && [ -z "$(missing_packages)" ] && exit 0
-install_packages
-mkdir -p "$DEPS"
-if system_raylib_ok; then
-    echo "setup: using the system raylib $(pkg-config --modversion raylib)"
-else
-    build_raylib
-fi
-touch "$STAMP"
+setup_desktop() {
+    [ -f "$STAMP" ] && [ -z "$(missing_packages)" ] && return 0
+    install_packages
+    mkdir -p "$DEPS"
+    if system_raylib_ok; then
+        echo "setup: using the system raylib $(pkg-config --modversion raylib)"
+    else
+        build_raylib
+    fi
+    touch "$STAMP"
+}
+
+WEB_PACKAGES=(cmake make python3 emscripten chromium dpkg-dev debian-archive-keyring)
+WEB_RAYLIB_PREFIX="$DEPS/raylib-web"
+
+# raylib for the browser, from the same Debian source as the desktop build.
+# raylib's web platform calls two GLFW functions this emscripten lacks; a
+# force-included header turns them into no-ops.
+build_web_raylib() {
+    [ -f "$WEB_RAYLIB_PREFIX/lib/libraylib.a" ] && return 0
+    local src
+    src="$(raylib_source_dir)"
+    echo "setup: building raylib for the web from $src"
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S "$src" -B "$DEPS/raylib-web-build" -DCMAKE_BUILD_TYPE=Release -DPLATFORM=Web \
+          -DBUILD_EXAMPLES=OFF -DCUSTOMIZE_BUILD=OFF \
+          -DCMAKE_C_FLAGS="-include $ROOT/tools/web/raylib_glfw_noops.h" \
+          -DCMAKE_INSTALL_PREFIX="$WEB_RAYLIB_PREFIX" > "$DEPS/raylib-web-configure.log"
+    cmake --build "$DEPS/raylib-web-build" -j"$(nproc)" > "$DEPS/raylib-web-build.log"
+    cmake --install "$DEPS/raylib-web-build" > /dev/null
+}
+
+setup_web() {
+    [ -f "$WEB_RAYLIB_PREFIX/lib/libraylib.a" ] && [ -z "$(missing_packages "${WEB_PACKAGES[@]}")" ] && return 0
+    install_packages "${WEB_PACKAGES[@]}"
+    mkdir -p "$DEPS"
+    build_web_raylib
+}
+
+case "${1:-desktop}" in
+    desktop) setup_desktop ;;
+    web) setup_web ;;
+    *) echo "usage: setup.sh [desktop|web]" >&2; exit 2 ;;
+esac

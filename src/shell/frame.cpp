@@ -69,7 +69,7 @@ void run_frame() {
 
 int32_t steps_for_frame_time(float t) {
     // A frame after one that measured (almost) nothing counts as exactly one step.
-    step_scale = step_scale > 0.01f ? t / 0.016666668f : 1.0f;
+    step_scale = step_scale > 0.01f ? t / STEP_SECONDS : 1.0f;
     const float s = step_scale + step_carry;
     step_count = static_cast<int32_t>(s);
     step_carry = static_cast<float>(std::fmod(static_cast<double>(s), 1.0));

@@ -6,6 +6,9 @@
 
 #include "sim/game_record.h"
 
+// The length of one fixed step.
+inline constexpr float STEP_SECONDS = 0.016666668f;
+
 extern float step_scale;
 extern float step_carry;
 extern int32_t step_count;

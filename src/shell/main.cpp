@@ -2,9 +2,16 @@
 #include "shell/assets.h"
 #include "shell/screen_flow.h"
 #include "sim/rng.h"
+#ifdef __EMSCRIPTEN__
+#include "shell/web/browser.h"
+#endif
 
 int main(int, char **) {
     seed_rng();
     start_up();
+#ifdef __EMSCRIPTEN__
+    run_in_browser();
+#else
     return run_screen_flow();
+#endif
 }

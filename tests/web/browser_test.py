@@ -1,0 +1,294 @@
+#!/usr/bin/env python3
+"""browser_test.py <dist/web>: plays the browser build in a headless Chromium.
+
+Serves the folder on localhost, opens the page and checks, through the
+DevTools protocol, what a player sees: the start screen, the title and its
+menu, the tutorial stage, a stage that keeps running while a key is held, the
+F1 counter without a browser help tab, the letterboxed square at 1366x768,
+Escape and EXIT leading back to the title with a note, and a console free of
+errors and failed loads. Every process it starts ends with it."""
+import base64
+import functools
+import http.server
+import os
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools import Browser, decode_png  # noqa: E402
+
+SIZE_LIMIT = 2.5e6          # bytes a player downloads
+SHOT = 256                  # screenshots are taken at this size: 4 game pixels a pixel
+GAME = 1024                 # the game's picture, in game pixels
+MENU_TEXT_ROWS = (622, 690, 758)   # top of each title menu label
+LABEL_HEIGHT = 40
+
+# key name: (DOM key, DOM code, key code)
+KEYS = {
+    "Enter": ("Enter", "Enter", 13), "Escape": ("Escape", "Escape", 27),
+    "Up": ("ArrowUp", "ArrowUp", 38), "Down": ("ArrowDown", "ArrowDown", 40),
+    "Z": ("z", "KeyZ", 90), "N": ("n", "KeyN", 78), "F1": ("F1", "F1", 112),
+}
+
+# raylib reports once that WebGL 1 textures of any size cannot repeat or
+# have mipmaps; the game needs neither.
+EXPECTED_LOG = ("WARNING: GL: NPOT textures extension not found",)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def wait_for(what, probe, timeout=30.0, interval=0.2):
+    """Polls probe() until it returns a true value, which it returns."""
+    deadline = time.time() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.time() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Page:
+    def __init__(self, browser, url):
+        self.browser = browser
+        target = browser.command("Target.createTarget", url="about:blank")["targetId"]
+        self.session = browser.command("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        for domain in ("Runtime", "Log", "Network", "Page"):
+            self.command(domain + ".enable")
+        self.viewport(1024, 1024)
+        self.command("Page.navigate", url=url)
+
+    def command(self, method, **params):
+        return self.browser.command(method, self.session, **params)
+
+    def viewport(self, width, height):
+        self.command("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                     deviceScaleFactor=1, mobile=False)
+
+    def evaluate(self, expression):
+        reply = self.command("Runtime.evaluate", expression=expression, returnByValue=True)
+        check("exceptionDetails" not in reply, f"page script failed: {expression}")
+        return reply["result"].get("value")
+
+    def key(self, name, down=True):
+        key, code, key_code = KEYS[name]
+        kind = ("keyDown" if len(key) == 1 else "rawKeyDown") if down else "keyUp"
+        params = {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": key_code,
+                  "nativeVirtualKeyCode": key_code}
+        if down and len(key) == 1:
+            params["text"] = key
+        self.command("Input.dispatchKeyEvent", **params)
+
+    def press(self, name, hold=0.3):
+        # Held long enough for a few frames of a slow software renderer.
+        self.key(name)
+        time.sleep(hold)
+        self.key(name, down=False)
+
+    def canvas_rect(self):
+        return self.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+                             " return [r.left, r.top, r.width, r.height]; })()")
+
+    def shot(self, clip=None, scale=None):
+        """The canvas at SHOT x SHOT pixels, or any clip of the page."""
+        if clip is None:
+            left, top, width, height = self.canvas_rect()
+            clip, scale = (left, top, width, height), SHOT / width
+        x, y, w, h = clip
+        data = self.command("Page.captureScreenshot", format="png",
+                            clip={"x": x, "y": y, "width": w, "height": h, "scale": scale or 1})["data"]
+        return decode_png(base64.b64decode(data))[2]
+
+    def note_shown(self):
+        return self.evaluate("document.getElementById('note').classList.contains('shown')")
+
+
+def region(rows, gx, gy, gw, gh):
+    """The pixels of a screenshot under a rectangle given in game pixels."""
+    k = SHOT / GAME
+    return [p for row in rows[int(gy * k):int((gy + gh) * k)] for p in row[int(gx * k):int((gx + gw) * k)]]
+
+
+def is_label_red(p):
+    r, g, b = p
+    return r > 170 and g < 90 and b < 100
+
+
+def selected_entry(rows):
+    """The menu entry drawn in the selected red, when exactly one is."""
+    red = [sum(map(is_label_red, region(rows, 300, y, 424, LABEL_HEIGHT))) for y in MENU_TEXT_ROWS]
+    lit = [i for i, n in enumerate(red) if n >= 20]
+    return lit[0] if len(lit) == 1 and max(n for i, n in enumerate(red) if i != lit[0]) < 5 else None
+
+
+def mean_difference(a, b):
+    total = sum(abs(x - y) for ra, rb in zip(a, b) for pa, pb in zip(ra, rb) for x, y in zip(pa, pb))
+    return total / (len(a) * len(a[0]) * 3)
+
+
+def changed_pixels(a, b):
+    return sum(1 for ra, rb in zip(a, b) for pa, pb in zip(ra, rb) if max(abs(x - y) for x, y in zip(pa, pb)) > 40)
+
+
+def mean_brightness(pixels):
+    return sum(sum(p) for p in pixels) / (3 * len(pixels))
+
+
+def warm_text_pixels(rows):
+    """Bright orange, green or red pixels where the F1 counter is drawn."""
+    return sum(1 for r, g, b in region(rows, 8, 28, 90, 24) if max(r, g) > 150 and b < 110)
+
+
+def wait_for_title(page, entry=0):
+    return wait_for(f"the title with entry {entry} selected",
+                    lambda: (lambda rows: rows if selected_entry(rows) == entry else None)(page.shot()))
+
+
+def problems(events, base_url):
+    """Console errors, raylib warnings, exceptions and failed loads."""
+    found = []
+    for e in events:
+        method, p = e["method"], e.get("params", {})
+        if method == "Runtime.exceptionThrown":
+            found.append("exception: " + p["exceptionDetails"].get("text", "")
+                         + " " + str(p["exceptionDetails"].get("exception", {}).get("description", "")))
+        elif method == "Runtime.consoleAPICalled":
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in p["args"])
+            if p["type"] in ("error", "assert") or (
+                    ("WARNING:" in text or "ERROR:" in text) and not text.startswith(EXPECTED_LOG)):
+                found.append(f"console {p['type']}: {text}")
+        elif method == "Log.entryAdded" and p["entry"]["level"] == "error":
+            found.append("log: " + p["entry"]["text"] + " " + p["entry"].get("url", ""))
+        elif method == "Network.loadingFailed":
+            found.append("failed load: " + p.get("errorText", ""))
+        elif method == "Network.responseReceived" and p["response"]["status"] >= 400:
+            found.append(f"HTTP {p['response']['status']}: {p['response']['url']}")
+    return found
+
+
+def page_targets(browser):
+    return [t for t in browser.command("Target.getTargets")["targetInfos"] if t["type"] == "page"]
+
+
+def run(dist):
+    files = [f for f in sorted(os.listdir(dist)) if f.startswith("index.")]
+    check(files == ["index.data", "index.html", "index.js", "index.wasm"], f"dist holds {files}")
+    size = sum(os.path.getsize(os.path.join(dist, f)) for f in files)
+    check(size < SIZE_LIMIT, f"the page weighs {size / 1e6:.2f} MB, over {SIZE_LIMIT / 1e6:.1f} MB")
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=dist))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    base_url = f"http://127.0.0.1:{server.server_port}/"
+    browser = Browser()
+    try:
+        page = Page(browser, base_url)
+
+        wait_for("the start screen", lambda: page.evaluate(
+            "document.getElementById('message')?.textContent") == "Click or press a key to play")
+        page.press("Enter")
+        check(page.evaluate("getComputedStyle(document.getElementById('cover')).display") == "none",
+              "the start screen stays up after a key press")
+        title = wait_for_title(page)
+        check(mean_brightness(region(title, 0, 0, GAME, GAME)) > 30, "the title is dark")
+        print("ok: the title renders after the first key press")
+
+        page.press("Down")
+        wait_for_title(page, 1)
+        page.press("Up")
+        title = wait_for_title(page, 0)
+        print("ok: Down and Up move the menu")
+
+        tabs = len(page_targets(browser))
+        check(warm_text_pixels(title) < 10, "a counter is drawn before F1")
+        page.press("F1")
+        # The browser's own F1 opens its help in a new tab, which hides the game.
+        wait_for("the F1 counter", lambda: len(page_targets(browser)) > tabs or warm_text_pixels(page.shot()) >= 10,
+                 timeout=10)
+        check(len(page_targets(browser)) == tabs, "F1 opened a browser tab")
+        check(page.evaluate("document.visibilityState") == "visible", "the game's tab was hidden by F1")
+        page.press("F1")
+        print("ok: F1 shows the counter and opens no tab")
+
+        page.press("Z")
+        wait_for("the tutorial stage", lambda: mean_difference(page.shot(), title) > 25, timeout=30)
+        print("ok: Z starts the tutorial")
+
+        # N is read by a loop that runs frames until the key is let go.
+        page.key("N")
+        held = [page.shot()]
+        for _ in range(3):
+            time.sleep(0.4)
+            held.append(page.shot())
+        page.key("N", down=False)
+        for a, b in zip(held, held[1:]):
+            check(changed_pixels(a, b) > 10, "the stage stood still while N was held")
+        print("ok: the stage keeps running while a key is held")
+
+        page.press("Escape")
+        wait_for_title(page)
+        check(page.note_shown(), "no note after Escape")
+        print("ok: Escape returns to the title with a note")
+
+        page.viewport(1366, 768)
+        wait_for("the 1366x768 letterbox", lambda: page.canvas_rect() == [299, 0, 768, 768], timeout=5)
+        check(page.evaluate("[document.documentElement.scrollWidth, document.documentElement.scrollHeight]")
+              == [1366, 768], "the page scrolls at 1366x768")
+        whole = page.shot(clip=(0, 0, 1366, 768), scale=0.25)
+        bars = [p for row in whole for p in row[:70] + row[-70:]]
+        check(max(map(max, bars)) < 16, "the letterbox bars are not black")
+        inside = [p for row in whole for p in row[76:266]]
+        check(mean_brightness(inside) > 30, "the square picture is not shown in full")
+        wait_for_title(page)
+        print("ok: the whole square picture shows at 1366x768")
+        page.viewport(1024, 1024)
+
+        page.press("Down")
+        wait_for_title(page, 1)
+        page.press("Down")
+        wait_for_title(page, 2)
+        page.evaluate("document.getElementById('note').classList.remove('shown')")
+        page.press("Z")
+        before = wait_for_title(page, 0)
+        check(page.note_shown(), "no note after EXIT")
+        time.sleep(0.5)
+        check(changed_pixels(before, page.shot()) > 10, "the title froze after EXIT")
+        print("ok: EXIT returns to a running title with a note")
+
+        found = problems(browser.events, base_url)
+        check(not found, "the console reports problems:\n  " + "\n  ".join(found))
+        print("ok: no console errors or failed loads")
+    finally:
+        browser.close()
+        server.shutdown()
+        server.server_close()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: browser_test.py <dist/web>")
+        return 2
+    try:
+        run(sys.argv[1])
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    print("PASS: the browser build plays")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
