@@ -46,21 +46,28 @@ const TextureEntry sheets[] = {
     {&t_sucker, "gfx/t_sucker.png"},
 };
 
-const char *const sound_files[13] = {
-    nullptr,         "sfx/200.wav", "sfx/081.wav", "sfx/201.wav", "sfx/666.ogg", "sfx/041.wav", "sfx/014.wav",
-    "sfx/033.wav",   "sfx/010.wav", "sfx/017.wav", "sfx/070.wav", "sfx/071.wav", "sfx/072.wav",
-};
-
-struct SoundSetting {
+// Every sound: its slot, its file and the pitch and volume set once it is
+// loaded. The blast's second layer keeps raylib's defaults (full volume).
+struct SoundRow {
     int slot;
+    const char *file;
     float pitch, volume;
+    bool keeps_defaults;
 };
 
-// Slot 9, the second layer of the blast, keeps raylib's full volume.
-const SoundSetting sound_settings[] = {
-    {1, 1.0f, 0.2f},  {2, 1.0f, 0.2f},  {3, 1.0f, 0.2f},  {4, 1.0f, 1.0f},
-    {5, 1.0f, 0.5f},  {6, 1.0f, 0.5f},  {7, 1.0f, 0.5f},  {8, 1.0f, 0.5f},
-    {10, 1.0f, 0.5f}, {11, 1.0f, 0.5f}, {12, 1.0f, 0.5f},
+const SoundRow sound_rows[] = {
+    {.slot = SFX_MENU_MOVE, .file = "sfx/200.wav", .pitch = 1.0f, .volume = 0.2f},
+    {.slot = SFX_CONFIRM, .file = "sfx/081.wav", .pitch = 1.0f, .volume = 0.2f},
+    {.slot = SFX_BLIP, .file = "sfx/201.wav", .pitch = 1.0f, .volume = 0.2f},
+    {.slot = SFX_MEOW, .file = "sfx/666.ogg", .pitch = 1.0f, .volume = 1.0f},
+    {.slot = SFX_ATTRACT, .file = "sfx/041.wav", .pitch = 1.0f, .volume = 0.5f},
+    {.slot = SFX_REPEL, .file = "sfx/014.wav", .pitch = 1.0f, .volume = 0.5f},
+    {.slot = SFX_BOMB_DROP, .file = "sfx/033.wav", .pitch = 1.0f, .volume = 0.5f},
+    {.slot = SFX_BLAST, .file = "sfx/010.wav", .pitch = 1.0f, .volume = 0.5f},
+    {.slot = SFX_BLAST_LAYER, .file = "sfx/017.wav", .keeps_defaults = true},
+    {.slot = SFX_HIT_FIRST, .file = "sfx/070.wav", .pitch = 1.0f, .volume = 0.5f},
+    {.slot = SFX_HIT_FIRST + 1, .file = "sfx/071.wav", .pitch = 1.0f, .volume = 0.5f},
+    {.slot = SFX_HIT_FIRST + 2, .file = "sfx/072.wav", .pitch = 1.0f, .volume = 0.5f},
 };
 
 const char *const wave_uniforms[WAVE_UNIFORM_COUNT] = {"secondes", "freqX", "freqY", "ampX",
@@ -96,8 +103,11 @@ void load_catalogue() {
     scroll_locs[0] = scroll_loaded ? GetShaderLocation(scroll_shader, "offset_x") : -1;
     scroll_locs[1] = scroll_loaded ? GetShaderLocation(scroll_shader, "offset_y") : -1;
 
-    for (int slot = 1; slot <= 12; ++slot) sounds[slot] = load_sound_checked(sound_files[slot]);
-    for (const SoundSetting &s : sound_settings) set_sound(s.slot, s.pitch, s.volume);
+    // Every sound is loaded before any is tuned.
+    for (const SoundRow &row : sound_rows) sounds[row.slot] = load_sound_checked(row.file);
+    for (const SoundRow &row : sound_rows) {
+        if (!row.keeps_defaults) set_sound(row.slot, row.pitch, row.volume);
+    }
 }
 
 void exit_handler() { CloseWindow(); }

@@ -129,8 +129,35 @@ void spawn_rocks() {
 }  // namespace
 
 void fill_stage_table() {
-    stage_table[0] = {99999, 500, 4000, 50, 200, 0, 1, 5, 200, 600, 20};
-    stage_table[1] = {600, 500, 4000, 100, 400, 10, 3, 5, 200, 600, 100};
+    // The tutorial: the meter never drains, no thugs, one cop.
+    stage_table[0] = StageRow{
+        .drain_interval = 99999,
+        .house_spawn_range = 500,
+        .shack_spawn_range = 4000,
+        .cop_roll_range = 50,
+        .people_cap = 200,
+        .thug_cap = 0,
+        .cop_cap = 1,
+        .bomb_crowd = 5,
+        .start_x = 200,
+        .start_y = 600,
+        .meter_food = 20,
+    };
+    // The main stage.
+    stage_table[1] = StageRow{
+        .drain_interval = 600,
+        .house_spawn_range = 500,
+        .shack_spawn_range = 4000,
+        .cop_roll_range = 100,
+        .people_cap = 400,
+        .thug_cap = 10,
+        .cop_cap = 3,
+        .bomb_crowd = 5,
+        .start_x = 200,
+        .start_y = 600,
+        .meter_food = 100,
+    };
+    // Rows 2 and 3 are unused: all zero.
     stage_table[2] = StageRow{};
     stage_table[3] = StageRow{};
 }
