@@ -15,6 +15,8 @@ StageRow stage_table[STAGE_COUNT];
 
 namespace {
 
+// A crossing joins the zone at its corner to the one across the road, so it
+// belongs on a junction that has both; the shipped maps are checked for it.
 struct CrossingPlacement {
     int32_t column, row, corner, vertical;
 };
@@ -26,7 +28,7 @@ constexpr CrossingPlacement TUTORIAL_CROSSINGS[] = {
 };
 
 constexpr CrossingPlacement MAIN_CROSSINGS[] = {
-    {0, 3, CORNER_TR, 1},  {0, 6, CORNER_TR, 1},  {9, 6, CORNER_TR, 1},  {12, 6, CORNER_TR, 1},
+    {0, 3, CORNER_TR, 1},  {0, 6, CORNER_TR, 1},  {0, 9, CORNER_TR, 1},  {12, 6, CORNER_TR, 1},
     {0, 12, CORNER_TR, 1}, {3, 3, CORNER_TL, 0},  {5, 6, CORNER_TL, 0},  {7, 6, CORNER_TL, 0},
     {7, 12, CORNER_TL, 0}, {4, 15, CORNER_TL, 0}, {7, 15, CORNER_TL, 0}, {10, 15, CORNER_TL, 0},
     {15, 3, CORNER_TL, 1}, {8, 0, CORNER_BL, 0},  {11, 0, CORNER_BL, 0},

@@ -102,13 +102,8 @@ TEST_P(ShippedMap, CrossingsLinkTwoCornersOfARealJunction) {
                 // The zebra is painted over the arm of road it crosses.
                 int arm = c.vertical ? (c.corner == 0 || c.corner == 3 ? W : E) : (c.corner == 0 || c.corner == 1 ? N : S);
                 EXPECT_TRUE(road_arms(code) & arm) << "the crossing is painted where no road runs";
-                // (9, 6) of the main stage can only be a straight road: its west
-                // neighbour carries the T-junction at (7, 6) and its east one the
-                // T-junction at (12, 6). Its crossing is painted, not walked.
-                if (stage() == 1 && bx == 9 && by == 6) {
-                    EXPECT_EQ(code, TILE_ROAD_H);
-                    continue;
-                }
+                // Walkers use it only if the block's own zone k sits at the
+                // crossing's corner and another zone waits across the road.
                 const TileZone &z = tile_kinds[code].zones[k];
                 ASSERT_NE(z.w, 0) << "no zone " << k << " for crossing entry " << k;
                 EXPECT_EQ(z.x, corner_xy[c.corner].x);

@@ -129,12 +129,11 @@ bool make_maps(const std::string &assets) {
                                          {3, 0, {TILE_T_NO_N}},
                                          {5, 6, {TILE_ROAD_H}},
                                          {6, 6, {TILE_ROAD_H}}};
-    // The main stage. (9, 6) only carries a painted crossing over a straight
-    // road: its neighbours (8, 6) and (12, 6) leave no T-junction possible there.
+    // The main stage.
     std::vector<CrossingNeed> m_needs = {
         {0, 3, {TILE_T_NO_W}},
         {0, 6, {TILE_T_NO_W}},
-        {9, 6, {TILE_ROAD_H}},
+        {0, 9, {TILE_T_NO_W}},
         {12, 6, {TILE_T_NO_W}},
         {0, 12, {TILE_T_NO_W}},
         {3, 3, {TILE_CROSS, TILE_T_NO_S}},
