@@ -2,11 +2,13 @@
 """browser_test.py <dist/web>: plays the browser build in a headless Chromium.
 
 Serves the folder on localhost, opens the page and checks, through the
-DevTools protocol, what a player sees: the start screen, the title and its
-menu, the tutorial stage, a stage that keeps running while a key is held, the
-F1 counter without a browser help tab, the letterboxed square at 1366x768,
-Escape and EXIT leading back to the title with a note, and a console free of
-errors and failed loads. Every process it starts ends with it."""
+DevTools protocol, what a player sees: the start screen, sound after the first
+key press, the title and its menu, the tutorial stage, a hidden tab that does
+not race through the missed time, a stage that keeps running while a key is
+held, the F1 counter without a browser help tab, the letterboxed square at
+1366x768, Escape and EXIT leading back to the title with a note, a console
+free of errors and failed loads, and the page's messages for a missing file
+and for a browser without WebGL. Every process it starts ends with it."""
 import base64
 import functools
 import http.server
@@ -37,6 +39,17 @@ EXPECTED_LOG = ("WARNING: GL: NPOT textures extension not found",)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the folder; below /without-NAME/ it serves it without file NAME."""
+
+    def do_GET(self):
+        parts = self.path.split("/")
+        if len(parts) > 2 and parts[1].startswith("without-"):
+            if parts[2] == parts[1][len("without-"):]:
+                self.send_error(404)
+                return
+            self.path = "/" + "/".join(parts[2:])
+        super().do_GET()
+
     def log_message(self, *args):
         pass
 
@@ -65,8 +78,8 @@ def wait_for(what, probe, timeout=30.0, interval=0.2):
 class Page:
     def __init__(self, browser, url):
         self.browser = browser
-        target = browser.command("Target.createTarget", url="about:blank")["targetId"]
-        self.session = browser.command("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        self.target = browser.command("Target.createTarget", url="about:blank")["targetId"]
+        self.session = browser.command("Target.attachToTarget", targetId=self.target, flatten=True)["sessionId"]
         for domain in ("Runtime", "Log", "Network", "Page"):
             self.command(domain + ".enable")
         self.viewport(1024, 1024)
@@ -153,15 +166,22 @@ def warm_text_pixels(rows):
     return sum(1 for r, g, b in region(rows, 8, 28, 90, 24) if max(r, g) > 150 and b < 110)
 
 
+def attractor_gauge(rows):
+    """The first action gauge, at the bottom left."""
+    return [row[int(4 * SHOT / GAME):int(92 * SHOT / GAME)] for row in rows[int(904 * SHOT / GAME):]]
+
+
 def wait_for_title(page, entry=0):
     return wait_for(f"the title with entry {entry} selected",
                     lambda: (lambda rows: rows if selected_entry(rows) == entry else None)(page.shot()))
 
 
-def problems(events, base_url):
-    """Console errors, raylib warnings, exceptions and failed loads."""
+def problems(events, session):
+    """Console errors, raylib warnings, exceptions and failed loads of a page."""
     found = []
     for e in events:
+        if e.get("sessionId") != session:
+            continue
         method, p = e["method"], e.get("params", {})
         if method == "Runtime.exceptionThrown":
             found.append("exception: " + p["exceptionDetails"].get("text", "")
@@ -204,7 +224,9 @@ def run(dist):
               "the start screen stays up after a key press")
         title = wait_for_title(page)
         check(mean_brightness(region(title, 0, 0, GAME, GAME)) > 30, "the title is dark")
-        print("ok: the title renders after the first key press")
+        check(page.evaluate("window.miniaudio.devices.some(d => d && d.webaudio.state === 'running')"),
+              "the sound did not start with the first key press")
+        print("ok: the title renders and the sound starts after the first key press")
 
         page.press("Down")
         wait_for_title(page, 1)
@@ -226,6 +248,24 @@ def run(dist):
         page.press("Z")
         wait_for("the tutorial stage", lambda: mean_difference(page.shot(), title) > 25, timeout=30)
         print("ok: Z starts the tutorial")
+
+        # Dropping an attractor empties its gauge, which refills over 2.5 s of
+        # game time. A tab hidden for longer must not come back refilled.
+        time.sleep(3)
+        full = attractor_gauge(page.shot())
+        page.press("Z", hold=0.1)
+        empty = wait_for("the attractor's gauge to empty",
+                         lambda: (lambda g: g if mean_difference(g, full) > 8 else None)(attractor_gauge(page.shot())),
+                         timeout=5)
+        other = browser.command("Target.createTarget", url="about:blank")["targetId"]
+        check(page.evaluate("document.visibilityState") == "hidden", "a second tab does not hide the game's")
+        time.sleep(4)
+        browser.command("Target.activateTarget", targetId=page.target)
+        browser.command("Target.closeTarget", targetId=other)
+        back = attractor_gauge(page.shot())
+        check(mean_difference(back, empty) < mean_difference(back, full),
+              "the game raced through the time its tab was hidden")
+        print("ok: a hidden tab does not run the missed time when it comes back")
 
         # N is read by a loop that runs frames until the key is let go.
         page.key("N")
@@ -268,9 +308,35 @@ def run(dist):
         check(changed_pixels(before, page.shot()) > 10, "the title froze after EXIT")
         print("ok: EXIT returns to a running title with a note")
 
-        found = problems(browser.events, base_url)
+        found = problems(browser.events, page.session)
         check(not found, "the console reports problems:\n  " + "\n  ".join(found))
         print("ok: no console errors or failed loads")
+
+        for missing in ("index.data", "index.wasm"):
+            broken = Page(browser, f"{base_url}without-{missing}/")
+            shown = wait_for(f"the message for a missing {missing}", lambda: broken.evaluate(
+                "document.getElementById('cover')?.classList.contains('error')"
+                " && document.getElementById('message').textContent"), timeout=20)
+            check(missing in shown, f"the message for a missing {missing} reads: {shown}")
+        print("ok: a file that fails to load is named in the page")
+    finally:
+        browser.close()
+        server.shutdown()
+        server.server_close()
+
+
+def check_without_webgl(dist):
+    """A browser without WebGL gets a message instead of a blank page."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=dist))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    browser = Browser(["--disable-webgl", "--disable-3d-apis"])
+    try:
+        page = Page(browser, f"http://127.0.0.1:{server.server_port}/")
+        shown = wait_for("the message without WebGL", lambda: page.evaluate(
+            "document.getElementById('cover')?.classList.contains('error')"
+            " && document.getElementById('message').textContent"), timeout=20)
+        check("WebGL" in shown, f"the message without WebGL reads: {shown}")
+        print("ok: without WebGL the page says so")
     finally:
         browser.close()
         server.shutdown()
@@ -283,6 +349,7 @@ def main():
         return 2
     try:
         run(sys.argv[1])
+        check_without_webgl(sys.argv[1])
     except Failure as failure:
         print(f"FAIL: {failure}")
         return 1

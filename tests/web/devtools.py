@@ -78,12 +78,12 @@ class WebSocket:
 class Browser:
     """A headless Chromium with a fresh profile, driven over one WebSocket."""
 
-    def __init__(self):
+    def __init__(self, extra_args=()):
         self.profile = tempfile.mkdtemp(prefix="vornash-chromium-")
         args = ["chromium", "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--remote-debugging-port=0", f"--user-data-dir={self.profile}",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--no-first-run", "--no-default-browser-check", "--mute-audio", "about:blank"]
+                "--no-first-run", "--no-default-browser-check", "--mute-audio", *extra_args, "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,

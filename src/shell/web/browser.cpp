@@ -27,27 +27,35 @@ EM_JS(void, show_page_note, (const char *text), {
     if (Module.showNote) Module.showNote(UTF8ToString(text));
 });
 
-bool back_from_hidden_tab = false;
+// Seconds between the last two frames the browser gave the game.
+float frame_seconds = STEP_SECONDS;
+double last_frame_ms = 0.0;
 bool escape_was_down = false;
+
+// Waits for the browser's next frame and measures the time since the last
+// one. A hidden tab gets no frames: the first frame back counts as one step
+// instead of replaying every step missed while hidden. (raylib's own frame
+// time would bring the stall in one frame late, inside its update time.)
+void wait_for_frame() {
+    const bool was_hidden = await_next_animation_frame() != 0;
+    const double now = emscripten_get_now();
+    const bool first = last_frame_ms == 0.0;
+    frame_seconds = first || was_hidden ? STEP_SECONDS : static_cast<float>((now - last_frame_ms) / 1000.0);
+    last_frame_ms = now;
+}
 
 // Escape is the close request, once per press. Its own edge is kept here:
 // after a return to the title no frame has been drawn yet, so raylib would
 // still report the same press.
 bool browser_should_close() {
-    back_from_hidden_tab = back_from_hidden_tab || await_next_animation_frame() != 0;
+    wait_for_frame();
     const bool down = IsKeyDown(KEY_ESCAPE);
     const bool pressed = down && !escape_was_down;
     escape_was_down = down;
     return pressed;
 }
 
-// A hidden tab gets no frames; the first frame back counts as one step
-// instead of replaying every step missed while hidden.
-float browser_frame_time() {
-    const float t = back_from_hidden_tab ? STEP_SECONDS : GetFrameTime();
-    back_from_hidden_tab = false;
-    return t;
-}
+float browser_frame_time() { return frame_seconds; }
 
 [[noreturn]] void leave_to_title(int) { throw LeaveToTitle{}; }
 
