@@ -20,9 +20,9 @@ build: setup $(BUILD)/CMakeCache.txt
 run: build
 	cd $(BUILD) && ./vornash
 
-# Every test of the normal build and the browser test, then the unit tests
-# and soaks again under the sanitizers.
-test: build $(ASAN)/CMakeCache.txt test-web
+# Every test of the normal build (one plays the Windows zip under wine) and
+# the browser test, then the unit tests and soaks again under the sanitizers.
+test: build windows $(ASAN)/CMakeCache.txt test-web
 	@cmake --build $(ASAN) -j$(JOBS) --target unit_tests
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -L "unit|soak"
@@ -36,7 +36,7 @@ bench: build
 	cd $(BUILD) && ./vornash-bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(WEB) dist
+	rm -rf $(BUILD) $(ASAN) $(WEB) $(WINDOWS) dist
 
 # The browser version: dist/web/ holds the page and the three files it loads.
 WEB       := build-web
@@ -64,3 +64,20 @@ run-web: web
 
 test-web: web
 	python3 tests/web/browser_test.py $(WEB_DIST)
+
+# The Windows version, cross-compiled: dist/windows/ (the game, its data and
+# how to play) and the same files as dist/vornash-windows.zip.
+WINDOWS := build-windows
+
+.PHONY: windows-setup windows
+
+windows-setup:
+	@tools/setup.sh windows
+
+$(WINDOWS)/CMakeCache.txt: | windows-setup
+	@cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw-w64.cmake \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+
+windows: setup windows-setup $(WINDOWS)/CMakeCache.txt
+	@cmake --build $(WINDOWS) -j$(JOBS) --target vornash vornash-replay
+	@cmake --build $(WINDOWS) --target windows_dist

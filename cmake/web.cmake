@@ -17,6 +17,7 @@ set(ASSETS "${CMAKE_SOURCE_DIR}/assets")
 # The replay library (bot, replay format) is for the tools and tests only.
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/src/replay/.*")
+list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/src/shell/windows/.*")
 add_executable(vornash ${GAME_SOURCES})
 target_include_directories(vornash PRIVATE src)
 # Leaving a screen for the title unwinds the game's blocking loops with an

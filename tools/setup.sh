@@ -2,6 +2,8 @@
 # Installs what the build needs and makes raylib available.
 # `setup.sh web` does the same for the browser build: emscripten, chromium and
 # raylib built for the web in .deps/raylib-web.
+# `setup.sh windows` does it for the Windows build: the mingw-w64 cross-compiler,
+# wine for its test and raylib built for Windows in .deps/raylib-windows.
 # Idempotent: a second run checks and returns without doing any work.
 set -euo pipefail
 
@@ -26,14 +28,16 @@ missing_packages() {
     done
 }
 
+# install_packages [--no-install-recommends] [PACKAGE...]
 install_packages() {
-    local missing
+    local options=() missing
+    if [ "${1:-}" = --no-install-recommends ]; then options=("$1"); shift; fi
     missing="$(missing_packages "$@")"
     [ -z "$missing" ] && return 0
     echo "setup: installing $missing"
     as_root apt-get update -qq
     # shellcheck disable=SC2086
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${options[@]}" $missing
 }
 
 system_raylib_ok() {
@@ -127,8 +131,35 @@ setup_web() {
     build_web_raylib
 }
 
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine64 wine)
+WINDOWS_RAYLIB_PREFIX="$DEPS/raylib-windows"
+
+# raylib for Windows, from the same Debian source, on its RGFW platform: its
+# own window code on Win32, with gamepads through XInput and DirectInput.
+build_windows_raylib() {
+    [ -f "$WINDOWS_RAYLIB_PREFIX/lib/libraylib.a" ] && return 0
+    local src
+    src="$(raylib_source_dir)"
+    echo "setup: building raylib for Windows from $src"
+    cmake -S "$src" -B "$DEPS/raylib-windows-build" -DCMAKE_TOOLCHAIN_FILE="$ROOT/tools/windows/mingw-w64.cmake" \
+          -DCMAKE_BUILD_TYPE=Release -DPLATFORM=RGFW -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF \
+          -DCUSTOMIZE_BUILD=OFF -DCMAKE_INSTALL_PREFIX="$WINDOWS_RAYLIB_PREFIX" > "$DEPS/raylib-windows-configure.log"
+    cmake --build "$DEPS/raylib-windows-build" -j"$(nproc)" > "$DEPS/raylib-windows-build.log"
+    cmake --install "$DEPS/raylib-windows-build" > /dev/null
+}
+
+# wine comes without its recommended packages, which neither the build nor
+# the test needs.
+setup_windows() {
+    [ -f "$WINDOWS_RAYLIB_PREFIX/lib/libraylib.a" ] && [ -z "$(missing_packages "${WINDOWS_PACKAGES[@]}")" ] && return 0
+    install_packages --no-install-recommends "${WINDOWS_PACKAGES[@]}"
+    mkdir -p "$DEPS"
+    build_windows_raylib
+}
+
 case "${1:-desktop}" in
     desktop) setup_desktop ;;
     web) setup_web ;;
-    *) echo "usage: setup.sh [desktop|web]" >&2; exit 2 ;;
+    windows) setup_windows ;;
+    *) echo "usage: setup.sh [desktop|web|windows]" >&2; exit 2 ;;
 esac

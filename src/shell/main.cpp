@@ -5,8 +5,14 @@
 #ifdef __EMSCRIPTEN__
 #include "shell/web/browser.h"
 #endif
+#ifdef _WIN32
+#include "shell/windows/console.h"
+#endif
 
 int main(int, char **) {
+#ifdef _WIN32
+    attach_parent_console();
+#endif
     seed_rng();
     start_up();
 #ifdef __EMSCRIPTEN__

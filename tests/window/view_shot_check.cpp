@@ -2,12 +2,16 @@
 //
 //   view_shot_check title TITLE.png ENTRY
 //   view_shot_check stage FIRST.png SETTLED.png MOVED.png
+//   view_shot_check hud SHOT.png TEX_UI.png
 //
 // FIRST is the stage's first frame (still under the fade-in), SETTLED a frame
 // after the fade with the cat at its start (200, 600), MOVED the same view
 // after the cat walked 150 pixels to the left. At zoom 1 the camera is
 // clamped to x = 512, so the map's left edge is the picture's left edge and
 // the cat's ground point is at (200, 512), then at (50, 512).
+//
+// HUD checks that a stage is being played: its people icon, cell (128, 0) of
+// the tex_ui sheet drawn four times as large at (674, 950), shows in SHOT.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -123,6 +127,35 @@ int check_stage(const char *first_path, const char *settled_path, const char *mo
     return failures;
 }
 
+// Share of the icon's opaque pixels that the picture shows, each as the
+// centre of its 4 x 4 block.
+double people_icon_match(const Picture &shot, const Picture &sheet) {
+    constexpr int CELL_X = 128, CELL = 16, SCALE = 4, AT_X = 674, AT_Y = 950;
+    long opaque = 0, matched = 0;
+    for (int y = 0; y < CELL; ++y) {
+        for (int x = 0; x < CELL; ++x) {
+            const Color icon = sheet.at(CELL_X + x, y);
+            if (icon.a < 255) continue;
+            const Color drawn = shot.at(AT_X + x * SCALE + SCALE / 2, AT_Y + y * SCALE + SCALE / 2);
+            ++opaque;
+            matched += std::abs(icon.r - drawn.r) + std::abs(icon.g - drawn.g) + std::abs(icon.b - drawn.b) < 24;
+        }
+    }
+    return opaque > 0 ? static_cast<double>(matched) / opaque : 0.0;
+}
+
+int check_hud(const char *shot_path, const char *sheet_path) {
+    const Picture shot(shot_path);
+    const Picture sheet(sheet_path);
+    check(shot.loaded(), std::string(shot_path) + " is a 1024 x 1024 picture");
+    check(sheet.pixels != nullptr && sheet.image.width >= 144 && sheet.image.height >= 16,
+          std::string(sheet_path) + " holds the people icon");
+    if (failures > 0) return failures;
+    check(black_share(shot, WHOLE) < 0.25, "the map fills the view");
+    check(people_icon_match(shot, sheet) > 0.9, "the HUD shows the people icon");
+    return failures;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -130,6 +163,8 @@ int main(int argc, char **argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "title" && argc == 4) return check_title(argv[2], std::atoi(argv[3])) ? 1 : 0;
     if (mode == "stage" && argc == 5) return check_stage(argv[2], argv[3], argv[4]) ? 1 : 0;
-    std::fprintf(stderr, "usage: view_shot_check title TITLE.png ENTRY | stage FIRST.png SETTLED.png MOVED.png\n");
+    if (mode == "hud" && argc == 4) return check_hud(argv[2], argv[3]) ? 1 : 0;
+    std::fprintf(stderr, "usage: view_shot_check title TITLE.png ENTRY | stage FIRST.png SETTLED.png MOVED.png"
+                         " | hud SHOT.png TEX_UI.png\n");
     return 2;
 }

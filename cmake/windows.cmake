@@ -1,0 +1,37 @@
+# The Windows build: cross-compiled with tools/windows/mingw-w64.cmake against
+# the raylib that tools/setup.sh builds for Windows into .deps/raylib-windows.
+# Everything links statically, so the exe imports only Windows' own DLLs.
+
+find_package(raylib 5.5 CONFIG REQUIRED
+             PATHS "${CMAKE_SOURCE_DIR}/.deps/raylib-windows" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+# raylib's exported target names none of the system libraries it calls.
+add_library(raylib_windows INTERFACE)
+target_link_libraries(raylib_windows INTERFACE raylib opengl32 gdi32 winmm)
+set(RAYLIB_TARGET raylib_windows)
+
+# mingw's <cmath> declares M_PI only on request under strict C++20.
+add_compile_definitions(_USE_MATH_DEFINES)
+add_link_options(-static)
+
+# Makes TARGET the game as a Windows player gets it: a GUI program (no console
+# window beside it) with the game's icon and version information.
+set(VORNASH_WINDOWS_ICON "${CMAKE_SOURCE_DIR}/assets/icon/vornash.ico")
+
+function(make_windows_game target)
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+  if(EXISTS "${VORNASH_WINDOWS_ICON}")
+    set(VORNASH_ICON_RESOURCE "1 ICON \"${VORNASH_WINDOWS_ICON}\"")
+  endif()
+  configure_file("${CMAKE_SOURCE_DIR}/tools/windows/vornash.rc.in" "${CMAKE_BINARY_DIR}/vornash.rc" @ONLY)
+  target_sources(${target} PRIVATE "${CMAKE_BINARY_DIR}/vornash.rc"
+                 "${CMAKE_SOURCE_DIR}/src/shell/windows/console.cpp")
+
+  # `windows_dist`: the folder and the zip a Windows player gets, in dist/.
+  add_custom_target(windows_dist
+    COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${target}> -DSTRIP=${CMAKE_STRIP}
+            -DSOURCE=${CMAKE_SOURCE_DIR} -DDIST=${CMAKE_SOURCE_DIR}/dist
+            -P ${CMAKE_SOURCE_DIR}/tools/windows/package.cmake
+    VERBATIM)
+  add_dependencies(windows_dist ${target})
+endfunction()
+

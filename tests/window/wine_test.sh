@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Plays the Windows zip under wine as a Windows player would: unpacks it into
+# a fresh folder, starts the game with a fresh wine prefix, checks the title,
+# moves the menu, starts the tutorial and quits with Escape. Then runs one replay through the Windows and the Linux replay
+# runner and expects the same summary line and the same picture.
+#   wine_test.sh ZIP WINDOWS_BUILD LINUX_BUILD WINDOW_SHOT VIEW_CHECK REPLAY
+set -uo pipefail
+zip="$1" windows_build="$2" linux_build="$3" window_shot="$4" view_check="$5" replay="$6"
+artifacts="$linux_build/test-artifacts/windows"
+mkdir -p "$artifacts"
+rm -f "$artifacts"/*
+work="$(mktemp -d)"
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    for log in "$work"/*.log; do
+        [ -f "$log" ] && { echo "--- $(basename "$log") ---"; tr -d '\r' < "$log" | tail -n 20; }
+    done
+    exit 1
+}
+
+[ -f "$zip" ] || fail "no $zip: run make windows first"
+mkdir -p "$work/game"
+(cd "$work/game" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
+[ -f "$work/game/vornash.exe" ] || fail "the zip holds no vornash.exe"
+
+# A fresh prefix, without the prompts to install Mono and Gecko; wine's own
+# messages stay out of the game's output.
+export WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="mscoree,mshtml,winealsa.drv,winepulse.drv=" WINEDEBUG=-all
+wine=/usr/lib/wine/wine64
+
+# Holds a key long enough for wine to pass it on as a press and a release.
+press() {
+    xdotool keydown "$1"
+    sleep 0.15
+    xdotool keyup "$1"
+}
+
+# Captures the window into NAME.png until the view checker, given MODE, the
+# picture and ARGS, accepts it (the menu bar pulses, the stage fades in), for
+# at most SECONDS.
+wait_for_picture() {   # wait_for_picture NAME SECONDS MODE ARGS...
+    local shot="$artifacts/$1.png" tries=$(( $2 * 4 )) mode="$3"
+    shift 3
+    for _ in $(seq 1 "$tries"); do
+        if "$window_shot" "$wid" "$shot" 2>/dev/null &&
+           "$view_check" "$mode" "$shot" "$@" > "$work/check.txt" 2>&1; then
+            return 0
+        fi
+        sleep 0.25
+    done
+    cat "$work/check.txt"
+    return 1
+}
+
+# The game finds its data in the folder it is started from.
+cd "$work/game"
+"$wine" "$work/game/vornash.exe" > "$work/game.log" 2> "$work/wine.log" &
+game_pid=$!
+
+# A cold prefix takes 10 to 15 s to the first frame.
+wid=""
+for _ in $(seq 1 600); do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
+    wid="$(xdotool search --onlyvisible --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
+    [ -n "$wid" ] && break
+    sleep 0.1
+done
+[ -n "$wid" ] || fail "no window titled \"QT-417 - VORNASH\""
+# Without a window manager, keys go to the window under the pointer.
+xdotool mousemove --window "$wid" 512 512
+
+wait_for_picture title-tutorial 15 title 0 || fail "no title with PLAY TUTORIAL chosen"
+press Down
+wait_for_picture title-start 5 title 1 || fail "Down did not choose START GAME"
+press Up
+wait_for_picture title-back 5 title 0 || fail "Up did not choose PLAY TUTORIAL again"
+press z
+wait_for_picture tutorial 10 hud "$work/game/gfx/tex_ui.png" \
+    || fail "Z did not start the tutorial"
+
+press Escape
+for _ in $(seq 1 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on Escape"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+# Standard output reaches a redirect although the game is a GUI program.
+tr -d '\r' < "$work/game.log" | grep -qx 'Gamepad name = .*' || fail "no gamepad name line in the game's output"
+
+# The same replay, frame for frame, on both builds.
+shot_frame=200
+(cd "$windows_build" && "$wine" ./vornash-replay.exe "$replay" --shot "$shot_frame:$artifacts/replay-windows.png" \
+    > "$work/replay-windows.log" 2>> "$work/wine.log") || fail "the Windows replay runner failed"
+(cd "$linux_build" && ./vornash-replay "$replay" --shot "$shot_frame:$artifacts/replay-linux.png" \
+    > "$work/replay-linux.log" 2>/dev/null) || fail "the Linux replay runner failed"
+windows_summary="$(tr -d '\r' < "$work/replay-windows.log" | grep '^frames=' | tail -n1)"
+linux_summary="$(grep '^frames=' "$work/replay-linux.log" | tail -n1)"
+echo "Windows: $windows_summary"
+echo "Linux:   $linux_summary"
+[ -n "$linux_summary" ] || fail "no summary line from the Linux replay runner"
+[ "$windows_summary" = "$linux_summary" ] || fail "the replay's summary lines differ"
+cmp -s "$artifacts/replay-windows.png" "$artifacts/replay-linux.png" || fail "frame $shot_frame differs between the builds"
+
+echo "PASS: unpacked and started, title, menu, tutorial, Escape with 0; the replay agrees"
