@@ -5,8 +5,8 @@ Serves the folder on localhost, opens the page and checks, through the
 DevTools protocol, what a player sees: the start screen, sound after the first
 key press, the title and its menu, the tutorial stage, a hidden tab that does
 not race through the missed time, a stage that keeps running while a key is
-held, the F1 counter without a browser help tab, the letterboxed square at
-1366x768, Escape and EXIT leading back to the title with a note, a console
+held, the F1 counter without a browser help tab, F11 and Escape in full
+screen, the letterboxed square at 1366x768, Escape and EXIT leading back to the title with a note, a console
 free of errors and failed loads, and the page's messages for a missing file
 and for a browser without WebGL. Every process it starts ends with it."""
 import base64
@@ -30,7 +30,7 @@ LABEL_HEIGHT = 40
 KEYS = {
     "Enter": ("Enter", "Enter", 13), "Escape": ("Escape", "Escape", 27),
     "Up": ("ArrowUp", "ArrowUp", 38), "Down": ("ArrowDown", "ArrowDown", 40),
-    "Z": ("z", "KeyZ", 90), "N": ("n", "KeyN", 78), "F1": ("F1", "F1", 112),
+    "Z": ("z", "KeyZ", 90), "N": ("n", "KeyN", 78), "F1": ("F1", "F1", 112), "F11": ("F11", "F11", 122),
 }
 
 # raylib reports once that WebGL 1 textures of any size cannot repeat or
@@ -277,6 +277,15 @@ def run(dist):
         for a, b in zip(held, held[1:]):
             check(changed_pixels(a, b) > 10, "the stage stood still while N was held")
         print("ok: the stage keeps running while a key is held")
+
+        page.press("F11")
+        wait_for("full screen after F11", lambda: page.evaluate("!!document.fullscreenElement"), timeout=5)
+        page.press("Escape")
+        wait_for("Escape to leave full screen", lambda: page.evaluate("!document.fullscreenElement"), timeout=5)
+        time.sleep(0.5)
+        check(mean_difference(page.shot(), title) > 25 and not page.note_shown(),
+              "Escape in full screen left the stage")
+        print("ok: F11 fills the screen; there Escape only leaves full screen")
 
         page.press("Escape")
         wait_for_title(page)
