@@ -4,7 +4,6 @@
 
 #include "sim/entity.h"
 #include "sim/game_record.h"
-#include "sim/spawners.h"
 
 AnimationRowData animation_table[ANIMATION_ROWS];
 float pulse_angle = 1.0f, wobble_clock = 1.0f, bob_angle = 1.0f, orbit_angle = 1.0f;

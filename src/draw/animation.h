@@ -18,6 +18,9 @@ enum AnimationRow : int32_t {
     ANIM_WALKER_HIT = 5,
 };
 
+// The cat sheet's column of the cat standing still, where a meow ends.
+constexpr int32_t CAT_IDLE_COLUMN = 7;
+
 struct AnimationRowData {
     int32_t columns[ANIMATION_MAX_FRAMES];
     int32_t rows[ANIMATION_MAX_FRAMES];

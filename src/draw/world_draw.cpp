@@ -16,8 +16,6 @@
 #include "world/navigation.h"
 #include "rlgl.h"
 
-Camera2D camera = {{512, 512}, {512, 512}, 0.0f, 1.0f};
-int32_t screen_shake = 0;
 DrawListEntry draw_list[ENTITY_COUNT];
 
 namespace {

@@ -6,14 +6,13 @@
 
 #include "raylib.h"
 #include "sim/entity.h"
+#include "sim/game_record.h"
 
 struct DrawListEntry {
     int32_t key;    // y truncated; -1 for an inactive slot
     int32_t slot;   // -1 for an inactive slot
 };
 
-extern Camera2D camera;
-extern int32_t screen_shake;
 extern DrawListEntry draw_list[ENTITY_COUNT];
 
 void draw_world();

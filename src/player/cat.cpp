@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "draw/animation.h"
-#include "draw/world_draw.h"
 #include "player/actions.h"
 #include "shell/seam.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
-#include "sim/spawners.h"
 
 namespace {
 

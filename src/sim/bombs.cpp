@@ -1,7 +1,6 @@
 #include "sim/bombs.h"
 
 #include "draw/animation.h"
-#include "draw/world_draw.h"
 #include "shell/sound.h"
 #include "sim/drops.h"
 #include "sim/entity.h"

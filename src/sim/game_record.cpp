@@ -23,6 +23,8 @@ float banner_timer = 0.0f;
 Color fade_colour = {0, 0, 0, 255};
 float fade_step = 0.0f;
 float fade_alpha = 0.0f;
+Camera2D camera = {{512, 512}, {512, 512}, 0.0f, 1.0f};
+int32_t screen_shake = 0;
 uint8_t debug_overlay = 0;
 
 void start_fade(Color colour, float alpha, float step) {

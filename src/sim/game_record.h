@@ -86,6 +86,10 @@ extern float banner_timer;
 extern Color fade_colour;
 extern float fade_step;
 extern float fade_alpha;
+// The view: the camera the world is drawn through (the cat's zoom keys
+// change its zoom) and the steps of screen shake left (a blast starts it).
+extern Camera2D camera;
+extern int32_t screen_shake;
 // F1's FPS counter and debug labels.
 extern uint8_t debug_overlay;
 

@@ -118,3 +118,15 @@ int32_t reverse_heading(int32_t heading) {
     if (static_cast<uint32_t>(heading) >= 4) return heading;
     return reversed[heading];
 }
+
+void heading_velocity(int32_t dir, float speed, float *vx, float *vy) {
+    *vx = 0.0f;
+    *vy = 0.0f;
+    switch (dir) {
+        case HEADING_UP: *vy = -speed; break;
+        case HEADING_DOWN: *vy = speed; break;
+        case HEADING_LEFT: *vx = -speed; break;
+        case HEADING_RIGHT: *vx = speed; break;
+        default: break;
+    }
+}

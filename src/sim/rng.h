@@ -33,3 +33,6 @@ int32_t count_kind_near(int32_t slot, int32_t radius, int32_t kind);
 int32_t direction_to(int32_t ax, int32_t ay, int32_t bx, int32_t by);
 // Reverse of a heading: up <-> down, left <-> right.
 int32_t reverse_heading(int32_t heading);
+// Velocity of a walker for a heading at the given speed (walkers start at 1);
+// (0, 0) outside 0..3.
+void heading_velocity(int32_t dir, float speed, float *vx, float *vy);

@@ -1,5 +1,6 @@
 #include "sim/spawners.h"
 
+#include "draw/animation.h"
 #include "raylib.h"
 #include "shell/assets.h"
 #include "sim/entity.h"
@@ -59,18 +60,6 @@ int32_t spawn_drop(int32_t x, int32_t y, int32_t frame_col, int32_t state, Color
 }
 
 }  // namespace
-
-void heading_velocity(int32_t dir, float speed, float *vx, float *vy) {
-    *vx = 0.0f;
-    *vy = 0.0f;
-    switch (dir) {
-        case HEADING_UP: *vy = -speed; break;
-        case HEADING_DOWN: *vy = speed; break;
-        case HEADING_LEFT: *vx = -speed; break;
-        case HEADING_RIGHT: *vx = speed; break;
-        default: break;
-    }
-}
 
 int32_t spawn_cat(int32_t x, int32_t y, int32_t z) {
     const int32_t slot = spawn_entity(0.0f, 0.0f, 0.0f, CAT_IDLE_COLUMN, 0.0f, 0.0f, 0.0f);

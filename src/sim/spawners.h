@@ -3,9 +3,6 @@
 
 #include <cstdint>
 
-// The cat sheet's column of the cat standing still.
-constexpr int32_t CAT_IDLE_COLUMN = 7;
-
 int32_t spawn_cat(int32_t x, int32_t y, int32_t z);
 int32_t spawn_person(int32_t frame_col, float x, float y, int32_t dir);
 int32_t spawn_pumpkin(float x, float y);
@@ -18,6 +15,3 @@ int32_t spawn_bomb(float x, float y);
 int32_t spawn_rock(float x, float y);
 int32_t spawn_cop_or_thug(int32_t frame_col, float x, float y, int32_t is_thug, int32_t dir);
 int32_t spawn_marker(float x, float y, int32_t text_trigger);
-// Velocity of a walker for a heading at the given speed (walkers start at 1);
-// (0, 0) outside 0..3.
-void heading_velocity(int32_t dir, float speed, float *vx, float *vy);

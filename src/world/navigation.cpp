@@ -5,7 +5,6 @@
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
-#include "sim/spawners.h"
 
 TileZone block_zones[ZONES_PER_TILE];
 
