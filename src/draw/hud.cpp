@@ -8,6 +8,7 @@
 #include "player/actions.h"
 #include "raylib.h"
 #include "shell/assets.h"
+#include "shell/pause.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
 
@@ -29,6 +30,8 @@ constexpr float CELL_PEOPLE = 128.0f;
 constexpr float GAUGE_Y = 904.0f;
 constexpr float GAUGE_PITCH = 94.0f;
 constexpr float GAUGE_X = 4.0f;
+constexpr float FAST_FORWARD_X = 452.0f;
+constexpr float FAST_FORWARD_Y = 972.0f;
 constexpr Color SHADE_OPAQUE = {0, 0, 0, 255};
 constexpr Color SHADE_CLEAR = {0, 0, 0, 0};
 
@@ -87,6 +90,15 @@ void draw_people_count() {
     DrawTextEx(font_16x_bubble, count.text, Vector2{754, 960}, size, 1.0f, people_count_colour());
 }
 
+// Shown while the stage runs at fast-forward.
+void draw_fast_forward_mark() {
+    if (!fast_forward_on) return;
+    char mark[16];
+    std::snprintf(mark, sizeof mark, ">> X%d", FAST_FORWARD_STEPS);
+    const float size = static_cast<float>(font_16x_bubble.baseSize * 2);
+    DrawTextEx(font_16x_bubble, mark, Vector2{FAST_FORWARD_X, FAST_FORWARD_Y}, size, 2.0f, Fade(YELLOW, 0.85f));
+}
+
 }  // namespace
 
 float gauge_fill_height(float cooldown) { return remap(cooldown, 0, ACTION_COOLDOWN, GAUGE_FULL_HEIGHT, 0); }
@@ -129,4 +141,5 @@ void draw_hud() {
     draw_sparks();
     for (int32_t i = 0; i < 4; ++i) draw_action_gauge(i, GAUGE_X + GAUGE_PITCH * i, GAUGE_Y);
     draw_people_count();
+    draw_fast_forward_mark();
 }

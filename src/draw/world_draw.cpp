@@ -190,15 +190,19 @@ void draw_world() {
         DrawFPS(10, 30);
     }
     EndTextureMode();
-
-    const Texture2D &target = render_target.texture;
-    const Rectangle source = {0, 0, static_cast<float>(target.width), -static_cast<float>(target.height)};
-    // Translucent layers leave the picture's alpha below 1; the window gets
-    // the picture's colours as they are, not blended over its last frame.
-    rlDrawRenderBatchActive();
-    rlDisableColorBlend();
-    DrawTexturePro(target, source, Rectangle{0, 0, SCREEN_PIXELS, SCREEN_PIXELS}, Vector2{0, 0}, 0.0f, WHITE);
-    rlDrawRenderBatchActive();
-    rlEnableColorBlend();
+    present_render_target();
     EndDrawing();
 }
+
+void copy_picture(const Texture2D &picture, Rectangle dest) {
+    const Rectangle source = {0, 0, static_cast<float>(picture.width), -static_cast<float>(picture.height)};
+    // Translucent layers leave the picture's alpha below 1; the copy gets the
+    // picture's colours as they are, not blended over what was there.
+    rlDrawRenderBatchActive();
+    rlDisableColorBlend();
+    DrawTexturePro(picture, source, dest, Vector2{0, 0}, 0.0f, WHITE);
+    rlDrawRenderBatchActive();
+    rlEnableColorBlend();
+}
+
+void present_render_target() { copy_picture(render_target.texture, Rectangle{0, 0, SCREEN_PIXELS, SCREEN_PIXELS}); }

@@ -4,6 +4,7 @@
 
 #include "draw/animation.h"
 #include "player/actions.h"
+#include "player/key_bindings.h"
 #include "shell/seam.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
@@ -29,14 +30,20 @@ struct InputSource {
     int button;
 };
 
+// An action: its rebindable key, or one button of gamepad 0.
+struct ActionSource {
+    int control;
+    int button;
+};
+
 constexpr InputSource UP_INPUT = {KEY_UP, KEY_W, GAMEPAD_BUTTON_LEFT_FACE_UP};
 constexpr InputSource LEFT_INPUT = {KEY_LEFT, KEY_A, GAMEPAD_BUTTON_LEFT_FACE_LEFT};
 constexpr InputSource DOWN_INPUT = {KEY_DOWN, KEY_S, GAMEPAD_BUTTON_LEFT_FACE_DOWN};
 constexpr InputSource RIGHT_INPUT = {KEY_RIGHT, KEY_D, GAMEPAD_BUTTON_LEFT_FACE_RIGHT};
-constexpr InputSource ATTRACT_INPUT = {KEY_Z, KEY_Z, GAMEPAD_BUTTON_RIGHT_FACE_UP};
-constexpr InputSource REPEL_INPUT = {KEY_X, KEY_X, GAMEPAD_BUTTON_RIGHT_FACE_LEFT};
-constexpr InputSource BOMB_INPUT = {KEY_C, KEY_C, GAMEPAD_BUTTON_RIGHT_FACE_DOWN};
-constexpr InputSource MEOW_INPUT = {KEY_V, KEY_V, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT};
+constexpr ActionSource ATTRACT_INPUT = {BIND_ATTRACT, ACTION_BUTTONS[BIND_ATTRACT]};
+constexpr ActionSource REPEL_INPUT = {BIND_REPEL, ACTION_BUTTONS[BIND_REPEL]};
+constexpr ActionSource BOMB_INPUT = {BIND_BOMB, ACTION_BUTTONS[BIND_BOMB]};
+constexpr ActionSource MEOW_INPUT = {BIND_MEOW, ACTION_BUTTONS[BIND_MEOW]};
 
 // The fence and crates, in world pixels from the patch's top-left corner.
 constexpr Rectangle PATCH_FENCE[] = {
@@ -60,6 +67,11 @@ constexpr Rectangle picture_wall_in_patch(Rectangle a) {
 
 int32_t input_held(const InputSource &source) {
     if (joystick_mode == 0) return seam.key_down(source.key_a) || seam.key_down(source.key_b);
+    return seam.gamepad_button_down(0, source.button);
+}
+
+int32_t input_held(const ActionSource &source) {
+    if (joystick_mode == 0) return seam.key_down(key_bindings.key[source.control]);
     return seam.gamepad_button_down(0, source.button);
 }
 

@@ -41,11 +41,11 @@ Point last_position{0, 0};
 int32_t stuck_frames = 0;
 bool dropped_here = false;
 
-uint32_t input(const char *name) { return 1u << replay_input_bit(name); }
+uint64_t input(const char *name) { return uint64_t{1} << replay_input_bit(name); }
 
 const Entity &cat() { return entities[player_slot]; }
 
-uint32_t title_input() {
+uint64_t title_input() {
     if (next_choice >= plan.menu_choices.size() || confirm_sent) return 0;
     const int32_t target = plan.menu_choices[next_choice];
     ++screen_frames;
@@ -61,7 +61,7 @@ uint32_t title_input() {
     return 0;
 }
 
-uint32_t summary_input() {
+uint64_t summary_input() {
     if (fade_alpha > 0.0f) return 0;
     if (confirm_frames < 3) {
         ++confirm_frames;
@@ -143,8 +143,8 @@ float reach_for(float frame_time) {
     return std::fmax(CAT_STEP, CAT_STEP * steps_per_frame * 0.5f + 1.0f);
 }
 
-uint32_t steer_towards(Point target) {
-    uint32_t held = 0;
+uint64_t steer_towards(Point target) {
+    uint64_t held = 0;
     const float dx = target.x - cat().x, dy = target.y - cat().y;
     if (dx >= reach) held |= input("RIGHT");
     if (dx <= -reach) held |= input("LEFT");
@@ -161,7 +161,7 @@ int32_t attractors_out() {
     return count;
 }
 
-uint32_t play_input() {
+uint64_t play_input() {
     if (!valid_slot(player_slot) || game.pumpkin_slot < 0) return 0;
     if (routed_stage != game.stage || last_screen != SCREEN_PLAYING) plan_stage();
 
@@ -185,7 +185,7 @@ uint32_t play_input() {
 
     // At a patrol point: meow at the gate, drop an attractor at a post.
     const bool at_gate = patrol_index % 2 == 0;
-    uint32_t held = 0;
+    uint64_t held = 0;
     if (at_gate) {
         held = input("V");
         ++screen_frames;
@@ -203,13 +203,13 @@ uint32_t play_input() {
 }
 
 // The input the bot holds in the coming frame.
-uint32_t bot_next_input() {
+uint64_t bot_next_input() {
     if (screen_state != last_screen) {
         screen_frames = 0;
         confirm_frames = 0;
         confirm_sent = false;
     }
-    uint32_t held = 0;
+    uint64_t held = 0;
     switch (screen_state) {
         case SCREEN_TITLE: held = title_input(); break;
         case SCREEN_PLAYING: held = play_input(); break;

@@ -1,6 +1,8 @@
 #include "replay/replay.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 
 #include "raylib.h"
@@ -8,8 +10,10 @@
 
 namespace {
 
-// Every key and gamepad-0 button the game reads, in bit order.
-const std::vector<ReplayInput> inputs = {
+// Every key and gamepad-0 button the game reads, in bit order. New inputs go
+// at the end so that the bits of older recordings keep their meaning; the
+// letters and digits are there because the action keys can be rebound to them.
+const ReplayInput inputs[] = {
     {"UP", KEY_UP, false},
     {"DOWN", KEY_DOWN, false},
     {"LEFT", KEY_LEFT, false},
@@ -39,14 +43,55 @@ const std::vector<ReplayInput> inputs = {
     {"PAD_RIGHT_FACE_DOWN", GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true},
     {"PAD_RIGHT_FACE_LEFT", GAMEPAD_BUTTON_RIGHT_FACE_LEFT, true},
     {"PAD_RIGHT_FACE_RIGHT", GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, true},
+    {"P", KEY_P, false},
+    {"O", KEY_O, false},
+    {"TAB", KEY_TAB, false},
+    {"ENTER", KEY_ENTER, false},
+    {"SPACE", KEY_SPACE, false},
+    {"BACKSPACE", KEY_BACKSPACE, false},
+    {"PAD_MIDDLE_LEFT", GAMEPAD_BUTTON_MIDDLE_LEFT, true},
+    {"PAD_MIDDLE_RIGHT", GAMEPAD_BUTTON_MIDDLE_RIGHT, true},
+    {"PAD_LEFT_TRIGGER_1", GAMEPAD_BUTTON_LEFT_TRIGGER_1, true},
+    {"PAD_RIGHT_TRIGGER_1", GAMEPAD_BUTTON_RIGHT_TRIGGER_1, true},
+    // Not a key: held while the window is without focus or minimised.
+    {UNFOCUSED_INPUT, -1, false},
+    {"B", KEY_B, false},
+    {"E", KEY_E, false},
+    {"F", KEY_F, false},
+    {"G", KEY_G, false},
+    {"H", KEY_H, false},
+    {"I", KEY_I, false},
+    {"L", KEY_L, false},
+    {"M", KEY_M, false},
+    {"Q", KEY_Q, false},
+    {"R", KEY_R, false},
+    {"T", KEY_T, false},
+    {"U", KEY_U, false},
+    {"Y", KEY_Y, false},
+    {"ZERO", KEY_ZERO, false},
+    {"ONE", KEY_ONE, false},
+    {"TWO", KEY_TWO, false},
+    {"THREE", KEY_THREE, false},
+    {"FOUR", KEY_FOUR, false},
+    {"FIVE", KEY_FIVE, false},
+    {"SIX", KEY_SIX, false},
+    {"SEVEN", KEY_SEVEN, false},
+    {"EIGHT", KEY_EIGHT, false},
+    {"NINE", KEY_NINE, false},
 };
 
+constexpr size_t INPUT_COUNT = sizeof inputs / sizeof inputs[0];
+static_assert(INPUT_COUNT <= sizeof(ReplayFrame::held) * 8, "every input needs a bit of its own");
+
 constexpr const char *HEADER = "VORNASH-REPLAY 1";
+// The line of the action and pause keys, written when they are not the
+// default ones.
+constexpr const char *KEYS_WORD = "keys";
 
 // What the game sees during the current frame.
 struct FrameInput {
     ReplayFrame now{0.0f, 0};
-    uint32_t previous = 0;
+    uint64_t previous = 0;
 };
 
 FrameInput frame_input;
@@ -57,9 +102,9 @@ size_t next_frame_index = 0;
 int64_t frames_started = 0;
 bool finished = false;
 
-uint32_t bit_of(int code, bool gamepad) {
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        if (inputs[i].code == code && inputs[i].gamepad == gamepad) return 1u << i;
+uint64_t bit_of(int code, bool gamepad) {
+    for (size_t i = 0; i < INPUT_COUNT; ++i) {
+        if (inputs[i].code == code && inputs[i].gamepad == gamepad) return uint64_t{1} << i;
     }
     return 0;
 }
@@ -67,8 +112,9 @@ uint32_t bit_of(int code, bool gamepad) {
 bool held(int code, bool gamepad) { return (frame_input.now.held & bit_of(code, gamepad)) != 0; }
 
 bool replay_key_down(int key) { return held(key, false); }
+bool replay_window_focused() { return !held(-1, false); }
 bool replay_key_pressed(int key) {
-    const uint32_t bit = bit_of(key, false);
+    const uint64_t bit = bit_of(key, false);
     return (frame_input.now.held & bit) && !(frame_input.previous & bit);
 }
 bool replay_button_down(int gamepad, int button) { return gamepad == 0 && held(button, true); }
@@ -99,18 +145,48 @@ bool next_replay_frame(ReplayFrame *frame) {
 
 bool next_live_frame(ReplayFrame *frame) {
     *frame = ReplayFrame{GetFrameTime(), 0};
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        const bool down = inputs[i].gamepad ? IsGamepadButtonDown(0, inputs[i].code) : IsKeyDown(inputs[i].code);
-        if (down) frame->held |= 1u << i;
+    for (size_t i = 0; i < INPUT_COUNT; ++i) {
+        const ReplayInput &input = inputs[i];
+        bool down = false;
+        if (input.gamepad) {
+            down = IsGamepadButtonDown(0, input.code);
+        } else {
+            down = input.code < 0 ? !IsWindowFocused() || IsWindowMinimized() : IsKeyDown(input.code);
+        }
+        if (down) frame->held |= uint64_t{1} << i;
     }
     // The window's close button is not a key: end the recording there.
     return !WindowShouldClose();
 }
 
+bool parse_keys(std::istringstream &words, KeyBindings *keys) {
+    KeyBindings parsed{};
+    for (int &key : parsed.key) {
+        std::string name;
+        if (!(words >> name)) return false;
+        key = bound_key_from_name(name.c_str());
+    }
+    std::string extra;
+    if (words >> extra || !bindings_valid(parsed)) return false;
+    *keys = parsed;
+    return true;
+}
+
+std::string format_keys(const KeyBindings &keys) {
+    std::string line = KEYS_WORD;
+    for (int key : keys.key) line += std::string(" ") + bound_key_name(key);
+    return line + "\n";
+}
+
+bool default_keys(const KeyBindings &keys) {
+    const KeyBindings defaults = default_key_bindings();
+    return std::equal(std::begin(keys.key), std::end(keys.key), std::begin(defaults.key));
+}
+
 }  // namespace
 
 int replay_input_bit(const std::string &name) {
-    for (size_t i = 0; i < inputs.size(); ++i) {
+    for (size_t i = 0; i < INPUT_COUNT; ++i) {
         if (name == inputs[i].name) return static_cast<int>(i);
     }
     return -1;
@@ -144,6 +220,10 @@ bool parse_replay(const std::string &text, Replay *out, std::string *error) {
             have_seed = true;
             continue;
         }
+        if (first == KEYS_WORD) {
+            if (!parse_keys(words, &replay.keys)) return fail("expected \"keys\" and five different keys");
+            continue;
+        }
         long long count = 0;
         float frame_time = 0.0f;
         try {
@@ -155,12 +235,12 @@ bool parse_replay(const std::string &text, Replay *out, std::string *error) {
         }
         if (count < 1 || count > 100000000) return fail("frame count out of range");
         if (!(words >> frame_time) || frame_time < 0.0f || frame_time > 10.0f) return fail("bad frame time");
-        uint32_t held_mask = 0;
+        uint64_t held_mask = 0;
         std::string name;
         while (words >> name) {
             const int bit = replay_input_bit(name);
             if (bit < 0) return fail("unknown input \"" + name + "\"");
-            held_mask |= 1u << bit;
+            held_mask |= uint64_t{1} << bit;
         }
         replay.frames.insert(replay.frames.end(), static_cast<size_t>(count), ReplayFrame{frame_time, held_mask});
     }
@@ -174,6 +254,7 @@ bool parse_replay(const std::string &text, Replay *out, std::string *error) {
 
 std::string format_replay(const Replay &replay) {
     std::string text = std::string(HEADER) + "\nseed " + std::to_string(replay.seed) + "\n";
+    if (!default_keys(replay.keys) && bindings_valid(replay.keys)) text += format_keys(replay.keys);
     size_t i = 0;
     while (i < replay.frames.size()) {
         const ReplayFrame &frame = replay.frames[i];
@@ -185,8 +266,8 @@ std::string format_replay(const Replay &replay) {
         char head[64];
         snprintf(head, sizeof head, "%zu %.9g", run, static_cast<double>(frame.frame_time));
         text += head;
-        for (size_t b = 0; b < inputs.size(); ++b) {
-            if (frame.held & (1u << b)) text += std::string(" ") + inputs[b].name;
+        for (size_t b = 0; b < INPUT_COUNT; ++b) {
+            if (frame.held & (uint64_t{1} << b)) text += std::string(" ") + inputs[b].name;
         }
         text += "\n";
         i += run;
@@ -205,6 +286,7 @@ void install_frame_source(FrameSource source, Replay *record) {
     seam.gamepad_button_down = replay_button_down;
     seam.frame_time = replay_frame_time;
     seam.window_should_close = source_should_close;
+    seam.window_focused = replay_window_focused;
 }
 
 void install_replay_seam(const Replay *replay, Replay *record) {

@@ -1,5 +1,6 @@
-// Replays: the random seed and, for every displayed frame, the frame time and
-// the keys and gamepad buttons held. Replaying one runs the game exactly as
+// Replays: the random seed, the action and pause keys, and for every
+// displayed frame the frame time, the keys and gamepad buttons held and
+// whether the window had lost focus. Replaying one runs the game exactly as
 // it was played.
 #pragma once
 
@@ -7,22 +8,28 @@
 #include <string>
 #include <vector>
 
+#include "player/key_bindings.h"
+
 struct ReplayInput {
     const char *name;   // as written in a replay file
-    int code;           // raylib key or gamepad button
+    int code;           // raylib key or gamepad button; -1 for the lost focus
     bool gamepad;
 };
+
+// The input held while the window is without focus or minimised.
+constexpr const char *UNFOCUSED_INPUT = "UNFOCUSED";
 
 // Bit of a named input in ReplayFrame::held, or -1.
 int replay_input_bit(const std::string &name);
 
 struct ReplayFrame {
     float frame_time;
-    uint32_t held;
+    uint64_t held;
 };
 
 struct Replay {
     uint64_t seed = 0;
+    KeyBindings keys = default_key_bindings();
     std::vector<ReplayFrame> frames;
 };
 

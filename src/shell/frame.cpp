@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "draw/animation.h"
+#include "draw/frozen_frame.h"
 #include "draw/tentacles.h"
 #include "draw/text_boxes.h"
 #include "draw/world_draw.h"
 #include "player/actions.h"
 #include "player/cat.h"
 #include "raylib.h"
+#include "shell/pause.h"
 #include "shell/seam.h"
 #include "sim/game_record.h"
 #include "sim/meter.h"
@@ -62,8 +64,12 @@ void next_frame() {
 void run_frame() {
     toggle_vsync();
     toggle_debug_overlay();
-    update_steps();
-    if (drawing_enabled) draw_world();
+    if (frozen_panel != PANEL_NONE) {
+        if (drawing_enabled) draw_frozen_frame();
+    } else {
+        update_steps();
+        if (drawing_enabled) draw_world();
+    }
     if (seam.frame_drawn) seam.frame_drawn();
 }
 
@@ -77,7 +83,7 @@ int32_t steps_for_frame_time(float t) {
 }
 
 void update_steps() {
-    const int32_t steps = steps_for_frame_time(seam.frame_time());
+    const int32_t steps = steps_for_frame_time(counted_frame_time(seam.frame_time())) * steps_per_step();
     for (int32_t i = 0; i < steps; ++i) fixed_step();
     if (tutorial_triggers) check_text_triggers();
 }

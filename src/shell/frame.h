@@ -1,5 +1,6 @@
 // The frame driver: one displayed frame becomes zero or more fixed steps of
-// 1/60 s, then one draw.
+// 1/60 s, then one draw; while paused, a frame runs no step and shows the
+// frozen picture.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "draw/world_draw.h"
 #include "player/actions.h"
 #include "shell/frame.h"
+#include "shell/pause.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
 #include "sim/entity.h"
@@ -16,7 +17,11 @@
 
 namespace {
 
-bool confirm_down() { return seam.key_down(KEY_Z) || seam.gamepad_button_down(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN); }
+// Z, Enter, Space or the gamepad's lower face button, in either input mode.
+bool confirm_down() {
+    return seam.key_down(KEY_Z) || seam.key_down(KEY_ENTER) || seam.key_down(KEY_SPACE) ||
+           seam.gamepad_button_down(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+}
 
 // Runs frames while a key is held; the world keeps going meanwhile.
 void wait_for_release(int key) {
@@ -144,12 +149,14 @@ int32_t title_menu() {
 void play_stage() {
     screen_state = SCREEN_PLAYING;
     reset_stage(stage_index);
+    watch_focus();
     while (!stage_complete) {
         check_device_keys();
         if (seam.key_down(KEY_N)) {
             wait_for_release(KEY_N);
             nav_debug = !nav_debug;
         }
+        if (pause_requested()) run_pause();
         next_frame();
     }
     finish_stage_fade();

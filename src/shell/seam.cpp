@@ -14,17 +14,43 @@ const char *raylib_gamepad_name(int gamepad) { return GetGamepadName(gamepad); }
 int raylib_axis_count(int gamepad) { return GetGamepadAxisCount(gamepad); }
 float raylib_frame_time() { return GetFrameTime(); }
 bool raylib_should_close() { return WindowShouldClose(); }
+bool raylib_focused() { return IsWindowFocused() && !IsWindowMinimized(); }
 void raylib_play(int slot) { PlaySound(sounds[slot]); }
 void raylib_volume(int slot, float volume) { SetSoundVolume(sounds[slot], volume); }
 void raylib_pitch(int slot, float pitch) { SetSoundPitch(sounds[slot], pitch); }
+void raylib_pause_sounds(bool paused) {
+    for (Sound &sound : sounds) {
+        if (sound.frameCount == 0) continue;
+        if (paused) {
+            PauseSound(sound);
+        } else {
+            ResumeSound(sound);
+        }
+    }
+}
+void raylib_master_volume(float volume) { SetMasterVolume(volume); }
 void process_exit(int status) { std::exit(status); }
 
 }  // namespace
 
 Seam raylib_seam() {
-    return Seam{raylib_key_down,     raylib_key_pressed, raylib_button_down, raylib_gamepad_name,
-                raylib_axis_count,   raylib_frame_time,  raylib_should_close, raylib_play,
-                raylib_volume,       raylib_pitch,       process_exit,       nullptr};
+    Seam s{};
+    s.key_down = raylib_key_down;
+    s.key_pressed = raylib_key_pressed;
+    s.gamepad_button_down = raylib_button_down;
+    s.gamepad_name = raylib_gamepad_name;
+    s.gamepad_axis_count = raylib_axis_count;
+    s.frame_time = raylib_frame_time;
+    s.window_should_close = raylib_should_close;
+    s.window_focused = raylib_focused;
+    s.play_sound = raylib_play;
+    s.set_sound_volume = raylib_volume;
+    s.set_sound_pitch = raylib_pitch;
+    s.pause_sounds = raylib_pause_sounds;
+    s.set_master_volume = raylib_master_volume;
+    s.exit_process = process_exit;
+    s.frame_drawn = nullptr;
+    return s;
 }
 
 Seam seam = raylib_seam();

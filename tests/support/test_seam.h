@@ -1,5 +1,5 @@
-// A scripted platform for unit tests: keys, buttons, frame time and the close
-// request are set by the test; sounds and the process exit are recorded.
+// A scripted platform for unit tests: keys, buttons, frame time, focus and the
+// close request are set by the test; sounds and the process exit are recorded.
 #pragma once
 
 #include <unistd.h>
@@ -23,6 +23,9 @@ struct TestPlatform {
     std::set<int> buttons_down;   // gamepad 0
     float frame_time = 1.0f / 60.0f;
     bool close_requested = false;
+    bool focused = true;
+    bool sounds_paused = false;
+    float master_volume = 1.0f;
     std::vector<int> sounds_played;
     std::array<float, 32> volume{};
     std::array<float, 32> pitch{};
@@ -41,9 +44,12 @@ inline Seam test_seam() {
     s.gamepad_axis_count = [](int) { return 0; };
     s.frame_time = [] { return platform.frame_time; };
     s.window_should_close = [] { return platform.close_requested; };
+    s.window_focused = [] { return platform.focused; };
     s.play_sound = [](int slot) { platform.sounds_played.push_back(slot); };
     s.set_sound_volume = [](int slot, float v) { platform.volume[slot] = v; };
     s.set_sound_pitch = [](int slot, float p) { platform.pitch[slot] = p; };
+    s.pause_sounds = [](bool paused) { platform.sounds_paused = paused; };
+    s.set_master_volume = [](float v) { platform.master_volume = v; };
     s.exit_process = [](int status) { throw ProcessExit{status}; };
     s.frame_drawn = nullptr;
     return s;

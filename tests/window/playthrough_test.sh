@@ -81,6 +81,29 @@ case "$case_name" in
         expect stage == 1
         expect drop == 1
         ;;
+    pause_and_fast_forward)
+        # START GAME, a walk, then a pause of 107 frames with keys held that
+        # must do nothing, then a stretch at fast-forward. Without the paused
+        # frames the same run must end in the same state and picture: a pause
+        # neither moves the game nor takes from the random source.
+        head='VORNASH-REPLAY 1\nseed 21\n1 0.0166666675 DOWN\n3 0.0166666675 Z\n200 0.0166666675 RIGHT\n'
+        tail='100 0.0166666675 DOWN TAB\n60 0.0166666675\n'
+        printf "${head}1 0.0166666675 P\n2 0.0166666675\n100 0.0166666675 RIGHT V\n2 0.0166666675\n3 0.0166666675 P\n${tail}" \
+            > "$artifacts/paused.replay"
+        printf "${head}3 0.0166666675\n${tail}" > "$artifacts/unpaused.replay"
+        run_replay "$artifacts/paused.replay" --shot 210:"$artifacts/paused_a.png" --shot 300:"$artifacts/paused_b.png" \
+            --shot 472:"$artifacts/paused_end.png"
+        paused="${summary#* }"
+        expect frames == 472
+        run_replay "$artifacts/paused.replay" --shot 472:"$artifacts/paused_end2.png"
+        [ "${summary#* }" = "$paused" ] || fail "two replays differ: $paused / ${summary#* }"
+        run_replay "$artifacts/unpaused.replay" --shot 367:"$artifacts/unpaused_end.png"
+        expect frames == 367
+        [ "${summary#* }" = "$paused" ] || fail "the pause changed the game: $paused / ${summary#* }"
+        cmp -s "$artifacts/paused_a.png" "$artifacts/paused_b.png" || fail "the paused picture moved"
+        cmp -s "$artifacts/paused_end.png" "$artifacts/paused_end2.png" || fail "the last frame differs between replays"
+        cmp -s "$artifacts/paused_end.png" "$artifacts/unpaused_end.png" || fail "the pause changed the last picture"
+        ;;
     main_stage_twenty_minutes)
         # 20 minutes of game time at 12 steps a frame.
         # Either the stage is still being played, with people about and food in

@@ -1,0 +1,35 @@
+#include "draw/frozen_frame.h"
+
+#include "draw/panels.h"
+#include "draw/world_draw.h"
+#include "raylib.h"
+#include "shell/assets.h"
+#include "shell/pause.h"
+
+namespace {
+
+constexpr Color DIM = {0, 0, 0, 150};
+
+// Made the first time the game pauses, then kept for the whole run.
+RenderTexture2D frozen_target{};
+
+}  // namespace
+
+void freeze_picture() {
+    if (!IsWindowReady()) return;
+    if (frozen_target.id == 0) frozen_target = LoadRenderTexture(SCREEN_PIXELS, SCREEN_PIXELS);
+    BeginTextureMode(frozen_target);
+    copy_picture(render_target.texture, Rectangle{0, 0, SCREEN_PIXELS, SCREEN_PIXELS});
+    EndTextureMode();
+}
+
+void draw_frozen_frame() {
+    BeginDrawing();
+    BeginTextureMode(render_target);
+    copy_picture(frozen_target.texture, Rectangle{0, 0, SCREEN_PIXELS, SCREEN_PIXELS});
+    DrawRectangle(0, 0, SCREEN_PIXELS, SCREEN_PIXELS, DIM);
+    if (frozen_panel == PANEL_PAUSE) draw_pause_panel();
+    EndTextureMode();
+    present_render_target();
+    EndDrawing();
+}

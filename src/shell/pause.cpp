@@ -1,0 +1,87 @@
+#include "shell/pause.h"
+
+#include "draw/frozen_frame.h"
+#include "player/key_bindings.h"
+#include "raylib.h"
+#include "shell/frame.h"
+#include "shell/screen_flow.h"
+#include "shell/seam.h"
+
+int32_t frozen_panel = PANEL_NONE;
+bool fast_forward_on = false;
+
+namespace {
+
+constexpr float ONE_STEP = 1.0f / 60.0f;
+
+// A gamepad button's press: down now, up when it was last looked at.
+struct ButtonEdge {
+    int button;
+    bool was_down;
+};
+
+ButtonEdge start_button = {GAMEPAD_BUTTON_MIDDLE_RIGHT, false};
+bool was_focused = true;
+bool resumed = false;
+
+bool pressed(ButtonEdge &edge) {
+    const bool down = seam.gamepad_button_down(0, edge.button);
+    const bool press = down && !edge.was_down;
+    edge.was_down = down;
+    return press;
+}
+
+bool focus_lost() {
+    const bool focused = seam.window_focused();
+    const bool lost = was_focused && !focused;
+    was_focused = focused;
+    return lost;
+}
+
+bool toggle_pressed() {
+    // Both are looked at every time, so neither keeps a stale press.
+    const bool key = seam.key_pressed(key_bindings.key[BIND_PAUSE]);
+    const bool start = pressed(start_button);
+    return key || start;
+}
+
+bool fast_forward_held() {
+    return seam.key_down(KEY_TAB) || seam.gamepad_button_down(0, GAMEPAD_BUTTON_LEFT_TRIGGER_1) ||
+           seam.gamepad_button_down(0, GAMEPAD_BUTTON_RIGHT_TRIGGER_1);
+}
+
+}  // namespace
+
+int32_t steps_per_step() {
+    fast_forward_on = screen_state == SCREEN_PLAYING && fast_forward_held();
+    return fast_forward_on ? FAST_FORWARD_STEPS : 1;
+}
+
+float counted_frame_time(float real_time) {
+    if (!resumed) return real_time;
+    resumed = false;
+    return ONE_STEP;
+}
+
+void watch_focus() { was_focused = seam.window_focused(); }
+
+bool pause_requested() {
+    const bool toggle = toggle_pressed();
+    const bool lost = focus_lost();
+    return toggle || lost;
+}
+
+void run_pause() {
+    seam.pause_sounds(true);
+    fast_forward_on = false;
+    freeze_picture();
+    frozen_panel = PANEL_PAUSE;
+    for (;;) {
+        next_frame();
+        focus_lost();
+        if (toggle_pressed()) break;
+    }
+    frozen_panel = PANEL_NONE;
+    resumed = true;
+    seam.pause_sounds(false);
+}

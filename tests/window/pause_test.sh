@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The real game in a window managed by openbox: Enter on the title starts a
+# stage, P stops the picture and P again lets it go on, and another window
+# taking the focus stops it by itself. Screenshots of the whole screen a
+# couple of seconds apart tell a stopped picture from a running one.
+#   pause_test.sh BUILD_DIR
+set -uo pipefail
+build="$1"
+work="$(mktemp -d)"
+shots="$build/test-artifacts/pause"
+mkdir -p "$shots"
+game_pid=""
+wm_pid=""
+other_pid=""
+
+cleanup() {
+    for pid in "$other_pid" "$game_pid" "$wm_pid"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# The game reads keys once a frame: a key is held for a few frames.
+press() {
+    xdotool keydown "$1"
+    sleep 0.15
+    xdotool keyup "$1"
+}
+
+shot() { scrot -o "$shots/$1.png" || fail "scrot could not take $1"; }
+
+# Two screenshots `gap` seconds apart: "same" or "different".
+compare_after() {   # compare_after NAME GAP
+    shot "$1-a"
+    sleep "$2"
+    shot "$1-b"
+    if cmp -s "$shots/$1-a.png" "$shots/$1-b.png"; then echo same; else echo different; fi
+}
+
+openbox > /dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+
+cd "$build"
+# The player's own settings and progress stay untouched.
+XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" ./vornash > "$work/out.txt" 2>/dev/null &
+game_pid=$!
+
+wid=""
+for _ in $(seq 1 100); do
+    wid="$(xdotool search --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
+    [ -n "$wid" ] && break
+    sleep 0.1
+done
+[ -n "$wid" ] || fail "no game window"
+xdotool windowactivate --sync "$wid" 2>/dev/null
+sleep 1
+
+press Return
+sleep 3
+[ "$(compare_after running 1.5)" = different ] || fail "the stage does not run after Enter on the title"
+
+press p
+sleep 0.5
+[ "$(compare_after paused 2)" = same ] || fail "P does not stop the picture"
+
+press p
+sleep 0.5
+[ "$(compare_after resumed 1.5)" = different ] || fail "P again does not let the game go on"
+
+xmessage -geometry 300x100+40+40 "another window" &
+other_pid=$!
+sleep 2
+[ "$(xdotool getwindowfocus 2>/dev/null)" != "$wid" ] || fail "the other window did not take the focus"
+[ "$(compare_after unfocused 2)" = same ] || fail "losing the focus does not pause the game"
+
+kill "$other_pid" 2>/dev/null
+other_pid=""
+xdotool windowactivate --sync "$wid" 2>/dev/null
+sleep 0.5
+press Escape
+for _ in $(seq 1 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on Escape"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "PASS: Enter starts a stage, P pauses and resumes, lost focus pauses"
