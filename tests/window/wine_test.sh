@@ -43,6 +43,14 @@ press() {
     xdotool keyup "$1"
 }
 
+# The game's window, with the pointer on it: without a window manager, keys
+# go to the window under the pointer. The game may open a first window of the
+# same title that it closes again at once.
+find_window() {
+    wid="$(xdotool search --onlyvisible --name '^QT-417 - VORNASH$' 2>/dev/null | tail -n1)"
+    [ -n "$wid" ] && xdotool mousemove --window "$wid" 512 512
+}
+
 # Captures the window into NAME.png until the view checker, given MODE, the
 # picture and ARGS, accepts it (the menu bar pulses, the stage fades in), for
 # at most SECONDS.
@@ -50,13 +58,14 @@ wait_for_picture() {   # wait_for_picture NAME SECONDS MODE ARGS...
     local shot="$artifacts/$1.png" tries=$(( $2 * 4 )) mode="$3"
     shift 3
     for _ in $(seq 1 "$tries"); do
-        if "$window_shot" "$wid" "$shot" 2>/dev/null &&
-           "$view_check" "$mode" "$shot" "$@" > "$work/check.txt" 2>&1; then
+        if ! "$window_shot" "$wid" "$shot" 2>/dev/null; then
+            find_window
+        elif "$view_check" "$mode" "$shot" "$@" > "$work/check.txt" 2>&1; then
             return 0
         fi
         sleep 0.25
     done
-    cat "$work/check.txt"
+    cat "$work/check.txt" 2>/dev/null
     return 1
 }
 
@@ -69,13 +78,10 @@ game_pid=$!
 wid=""
 for _ in $(seq 1 600); do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
-    wid="$(xdotool search --onlyvisible --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
-    [ -n "$wid" ] && break
+    find_window && break
     sleep 0.1
 done
 [ -n "$wid" ] || fail "no window titled \"QT-417 - VORNASH\""
-# Without a window manager, keys go to the window under the pointer.
-xdotool mousemove --window "$wid" 512 512
 
 wait_for_picture title-tutorial 15 title 0 || fail "no title with PLAY TUTORIAL chosen"
 press Down
