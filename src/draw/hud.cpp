@@ -133,6 +133,20 @@ void draw_action_gauge(int32_t i, float x, float y) {
     DrawTexturePro(tex_ui_tab, Rectangle{22.0f * i, 0, 22, 30}, Rectangle{x, y, 88, 120}, Vector2{0, 0}, 0.0f, WHITE);
 }
 
+bool hud_covers(Rectangle area) {
+    // The two shades with the meter and the gauges inside them.
+    const float top = SEGMENT_Y + SEGMENT_SIZE;
+    const float gauges_w = GAUGE_X + GAUGE_PITCH * 4;
+    const float bottom = static_cast<float>(SCREEN_PIXELS) - SHADE_HEIGHT;
+    const Rectangle covered[3] = {{0, 0, static_cast<float>(SCREEN_PIXELS), top},
+                                  {0, bottom, static_cast<float>(SCREEN_PIXELS), SHADE_HEIGHT},
+                                  {0, GAUGE_Y, gauges_w, static_cast<float>(SCREEN_PIXELS) - GAUGE_Y}};
+    for (const Rectangle &r : covered) {
+        if (CheckCollisionRecs(area, r)) return true;
+    }
+    return false;
+}
+
 void draw_hud() {
     draw_shades();
     DrawTextureEx(tex_tiny_pumpkin, Vector2{464, 2}, 0.0f, 3.0f, WHITE);

@@ -3,9 +3,13 @@
 
 #include <cstdint>
 
+#include "raylib.h"
+
 #include "sim/meter.h"
 
 void draw_hud();
+// Whether a part of the screen lies under the HUD's shades, meter or gauges.
+bool hud_covers(Rectangle area);
 void draw_action_gauge(int32_t i, float x, float y);
 // Fill height of an action gauge for a cooldown (0 just used, 112 ready).
 float gauge_fill_height(float cooldown);

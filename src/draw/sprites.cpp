@@ -18,6 +18,15 @@ constexpr Rectangle SHADOW_SOURCE = {224, 0, 16, 20};
 constexpr Vector2 GLOW_OFFSETS[9] = {{0, 0},  {-3, 0}, {0, -3}, {3, 0}, {0, 3},
                                      {-2, 3}, {0, 1},  {2, 3},  {0, 5}};
 
+// The walking and startled cells of a townsperson, in four looks down the
+// sheet; the cells cops and thugs walk and hit with, thugs one row down.
+constexpr int32_t FIRST_PERSON_CELL = 1;
+constexpr int32_t LAST_PERSON_CELL = 6;
+constexpr int32_t PERSON_LOOKS = 4;
+constexpr int32_t FIRST_TOUGH_CELL = 23;
+constexpr int32_t LAST_TOUGH_CELL = 31;
+constexpr int32_t THUG_ROW = 1;
+
 constexpr Color COUNTER_SHADOW = {0, 0, 0, 255};
 constexpr Color COUNTER_FEW = {255, 41, 18, 255};
 constexpr Color COUNTER_ENOUGH = YELLOW;
@@ -31,19 +40,36 @@ Color counter_colour(int32_t people) {
     return COUNTER_MANY;
 }
 
-SpriteGeometry sprite_geometry(const Entity &e) {
+SpriteGeometry steady_geometry(const Entity &e) {
     SpriteGeometry g{};
     const float w = static_cast<float>(e.frame_w);
     const float h = static_cast<float>(e.frame_h);
     g.source = {e.frame_col * w, e.frame_row * h, e.flip_x ? -w : w, h};
     g.origin = {static_cast<float>(e.frame_w / 2) * e.scale, static_cast<float>(e.frame_h / 2) * e.scale};
     g.dest = {e.x, e.y - h * e.scale * 0.5f - e.z, w * e.scale, h * e.scale};
+    g.opacity = e.alpha;
+    g.colour = Fade(e.tint, g.opacity);
+    return g;
+}
+
+SpriteGeometry sprite_geometry(const Entity &e) {
+    SpriteGeometry g = steady_geometry(e);
     // Both draws come from the simulation's random source, shake first.
     if (e.shake_timer != 0) g.dest.y += random_below(2) == 1 ? 4.0f : -4.0f;
-    g.opacity = e.alpha;
     if (e.flicker) g.opacity = e.alpha * (static_cast<float>(random_below(500)) / 1000.0f + 0.25f);
     g.colour = Fade(e.tint, g.opacity);
     return g;
+}
+
+Rectangle drawn_area(const SpriteGeometry &g) {
+    return {g.dest.x - g.origin.x, g.dest.y - g.origin.y, g.dest.width, g.dest.height};
+}
+
+int32_t look_row(const Entity &e, int32_t slot) {
+    if (e.kind == KIND_PERSON && e.frame_col >= FIRST_PERSON_CELL && e.frame_col <= LAST_PERSON_CELL)
+        return slot % PERSON_LOOKS;
+    if (e.kind == KIND_THUG && e.frame_col >= FIRST_TOUGH_CELL && e.frame_col <= LAST_TOUGH_CELL) return THUG_ROW;
+    return 0;
 }
 
 namespace {
@@ -99,7 +125,8 @@ void draw_entities() {
 void draw_entity(int32_t slot) {
     if (!valid_slot(slot)) return;
     const Entity &e = entities[slot];
-    const SpriteGeometry g = sprite_geometry(e);
+    SpriteGeometry g = sprite_geometry(e);
+    g.source.y += static_cast<float>(look_row(e, slot) * e.frame_h);
     switch (e.draw_mode) {
         case DRAW_GLOW:
             BeginBlendMode(BLEND_ADDITIVE);

@@ -18,6 +18,14 @@ struct SpriteGeometry {
 // Works out the frame, place and colour; draws the shake and flicker
 // randoms (in that order) from the simulation's source.
 SpriteGeometry sprite_geometry(const Entity &e);
+// The same without the shake and the flicker, so it draws no randoms.
+SpriteGeometry steady_geometry(const Entity &e);
+// Where a sprite is drawn, ignoring its rotation.
+Rectangle drawn_area(const SpriteGeometry &g);
+// The sheet row an entity's frame is cut from, counted from its frame_row:
+// townspeople wear one of four looks, chosen by their slot; thugs wear the
+// hooded row below the cops' cells.
+int32_t look_row(const Entity &e, int32_t slot);
 // Colour of a bomb's people counter.
 Color counter_colour(int32_t people);
 void draw_entities();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "draw/animation.h"
+#include "draw/cat_outline.h"
 #include "draw/hud.h"
 #include "draw/screens.h"
 #include "draw/sprites.h"
@@ -183,7 +184,10 @@ void draw_world() {
     draw_text_boxes();
     draw_screen_layer();
     if (fade_alpha != 0.0f) DrawRectangle(0, 0, SCREEN_PIXELS, SCREEN_PIXELS, Fade(fade_colour, fade_alpha));
-    if (screen_state == SCREEN_PLAYING) draw_hud();
+    if (screen_state == SCREEN_PLAYING) {
+        draw_hud();
+        draw_cat_outline();
+    }
     draw_controls_bar(screen_state == SCREEN_PLAYING || screen_state == SCREEN_SUMMARY);
     if (debug_overlay) {
         EndMode2D();

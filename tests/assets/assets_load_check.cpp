@@ -43,7 +43,7 @@ int main(int argc, char **argv) {
         {"gfx/tex_ui.png", 0, 16},          {"gfx/tex_ui_tab.png", 88, 30},     {"gfx/tex_cross_v.png", 13, 32},
         {"gfx/tex_cross_h.png", 32, 13},    {"gfx/tex_tiles.png", 0, 64},       {"gfx/tex_buildings.png", 0, 192},
         {"gfx/tex_emoji_1.png", 0, 0},      {"gfx/tex_emoji_2.png", 0, 0},      {"gfx/tex_emoji_3.png", 0, 0},
-        {"gfx/tex_emoji_4.png", 0, 0},      {"gfx/tex_16x.png", 0, 20},         {"gfx/tex_32x.png", 0, 32},
+        {"gfx/tex_emoji_4.png", 0, 0},      {"gfx/tex_16x.png", 0, 80},         {"gfx/tex_32x.png", 0, 32},
         {"gfx/tex_64x.png", 0, 64},         {"gfx/box_tex.png", 0, 0},          {"gfx/t_segment.png", 0, 0},
         {"gfx/t_border.png", 0, 0},         {"gfx/t_sucker.png", 0, 0},
     };

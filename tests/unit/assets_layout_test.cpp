@@ -51,33 +51,41 @@ bool visible(Color c) { return c.a > 0; }
 
 struct SheetCase {
     const char *file;
-    int cell_w, cell_h, min_columns;
-    std::vector<int> drawn_cells;   // cells the game draws: must hold art
+    int cell_w, cell_h, min_columns, rows;
+    std::vector<int> drawn_cells;   // cells the game draws, counted row by row: must hold art
 };
 
 class AssetsSheet : public ::testing::TestWithParam<SheetCase> {};
 
-TEST_P(AssetsSheet, IsOneRowOfCellsWithArtInEveryUsedCell) {
+TEST_P(AssetsSheet, IsRowsOfCellsWithArtInEveryUsedCell) {
     const SheetCase &c = GetParam();
     Picture p(c.file);
     ASSERT_NE(p.img.data, nullptr) << c.file;
-    EXPECT_EQ(p.h(), c.cell_h);
+    EXPECT_EQ(p.h(), c.cell_h * c.rows);
     EXPECT_EQ(p.w() % c.cell_w, 0);
     EXPECT_GE(p.w() / c.cell_w, c.min_columns);
+    const int columns = p.w() / c.cell_w;
     for (int cell : c.drawn_cells)
-        EXPECT_GT(share(p, cell * c.cell_w, 0, c.cell_w, c.cell_h, visible), 0.04f) << c.file << " cell " << cell;
+        EXPECT_GT(share(p, cell % columns * c.cell_w, cell / columns * c.cell_h, c.cell_w, c.cell_h, visible), 0.04f)
+            << c.file << " cell " << cell;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, AssetsSheet,
     ::testing::Values(
-        SheetCase{"tex_16x.png", 16, 20, 32, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 23, 24, 26, 27, 28, 29, 30, 31}},
-        SheetCase{"tex_32x.png", 32, 32, 2, {1}},
-        SheetCase{"tex_64x.png", 64, 64, 3, {1, 2}},
-        SheetCase{"tex_buildings.png", 128, 192, 7, {1, 2, 3, 4, 5, 6}},
-        SheetCase{"tex_tiles.png", 64, 64, 50, {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 20, 27, 35, 42, 44, 45, 49}},
-        SheetCase{"tex_ui.png", 16, 16, 9, {0, 1, 2, 3, 8}},
-        SheetCase{"tex_ui_tab.png", 22, 30, 4, {0, 1, 2, 3}}),
+        // Row 0 as the game names it; below it the other townspeople's looks
+        // (rows 1 to 3 of columns 1 to 6), the cat's outline (row 1 of its
+        // columns) and the thugs (row 1 of columns 23 to 31).
+        SheetCase{"tex_16x.png", 16, 20, 32, 4,
+                  {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 23, 24, 26, 27, 28, 29, 30, 31,
+                   33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 44, 45, 55, 56, 58, 59, 60, 61, 62, 63,
+                   65, 66, 67, 68, 69, 70, 97, 98, 99, 100, 101, 102}},
+        SheetCase{"tex_32x.png", 32, 32, 2, 1, {1}},
+        SheetCase{"tex_64x.png", 64, 64, 3, 1, {1, 2}},
+        SheetCase{"tex_buildings.png", 128, 192, 7, 1, {1, 2, 3, 4, 5, 6}},
+        SheetCase{"tex_tiles.png", 64, 64, 50, 1, {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 20, 27, 35, 42, 44, 45, 49}},
+        SheetCase{"tex_ui.png", 16, 16, 9, 1, {0, 1, 2, 3, 8}},
+        SheetCase{"tex_ui_tab.png", 22, 30, 4, 1, {0, 1, 2, 3}}),
     [](const auto &info) { return std::string(info.param.file).substr(0, std::string(info.param.file).find('.')); });
 
 struct SizeCase {
@@ -213,12 +221,10 @@ TEST(AssetsTiles, ThePatchDrawsItsWallsWhereTheCatCollides) {
 }
 
 TEST(AssetsSprites, TintedCellsAreDrawnLightAndNeutral) {
-    // Cops and thugs (and their hits), the bomb, the lure icon and the lit
-    // meter segments are multiplied by a colour in the game: dark or colourful
-    // art would come out muddy.
+    // The bomb, the lure icon and the lit meter segments are multiplied by a
+    // colour in the game: dark or colourful art would come out muddy.
     struct Cells { const char *file; int cell_w, cell_h; std::vector<int> cells; };
-    for (const Cells &c : {Cells{"tex_16x.png", 16, 20, {16, 18, 23, 24, 26, 27, 28, 29, 30, 31}},
-                           Cells{"tex_ui.png", 16, 16, {2, 3}}}) {
+    for (const Cells &c : {Cells{"tex_16x.png", 16, 20, {16, 18}}, Cells{"tex_ui.png", 16, 16, {2, 3}}}) {
         Picture p(c.file);
         ASSERT_NE(p.img.data, nullptr);
         for (int cell : c.cells) {
@@ -236,6 +242,47 @@ TEST(AssetsSprites, TintedCellsAreDrawnLightAndNeutral) {
             EXPECT_GT(light / n, 150.0f) << c.file << " cell " << cell << " is too dark to tint";
             EXPECT_LT(chroma / n, 0.12f) << c.file << " cell " << cell << " is too colourful to tint";
         }
+    }
+}
+
+TEST(AssetsSprites, CopsAndThugsKeepTheirDetailUnderTheTint) {
+    // Cops (row 0) and thugs (row 1) of the walking and hitting cells are
+    // multiplied by blue and red: only neutral greys tint cleanly, only light
+    // against dark survives the multiply, and the two must differ in that
+    // light and dark, not in the tint alone.
+    Picture p("tex_16x.png");
+    ASSERT_NE(p.img.data, nullptr);
+    ASSERT_GE(p.h(), 40) << "no row of thug cells";
+    auto figure = [](Color k) { return k.a >= 128 && luma(k) >= 40; };   // not air, not outline
+    for (int col : {23, 24, 26, 27, 28, 29, 30, 31}) {
+        float differing = 0;
+        int both = 0;
+        for (int row : {0, 1}) {
+            SCOPED_TRACE((row == 0 ? "cop cell " : "thug cell ") + std::to_string(col));
+            int n = 0, bright = 0, dark = 0;
+            float chroma = 0;
+            for (int y = row * 20; y < row * 20 + 20; ++y)
+                for (int x = col * 16; x < col * 16 + 16; ++x) {
+                    const Color k = p.at(x, y);
+                    if (!figure(k)) continue;
+                    ++n;
+                    bright += luma(k) > 220;
+                    dark += luma(k) < 120;
+                    chroma += (std::max({k.r, k.g, k.b}) - std::min({k.r, k.g, k.b})) / 255.0f;
+                }
+            ASSERT_GT(n, 40);
+            EXPECT_LT(chroma / n, 0.06f) << "too colourful to tint";
+            EXPECT_GT((float)bright / n, 0.12f) << "nothing light enough to show the tint at full strength";
+            EXPECT_GT((float)dark / n, 0.12f) << "no dark detail for the tint to keep";
+        }
+        for (int y = 0; y < 20; ++y)
+            for (int x = col * 16; x < col * 16 + 16; ++x) {
+                const Color cop = p.at(x, y), thug = p.at(x, y + 20);
+                if (!figure(cop) && !figure(thug)) continue;
+                ++both;
+                differing += std::fabs(luma(cop) * (cop.a / 255.0f) - luma(thug) * (thug.a / 255.0f)) > 60;
+            }
+        EXPECT_GT(differing / both, 0.3f) << "cell " << col << ": the cop and the thug differ only by their tint";
     }
 }
 

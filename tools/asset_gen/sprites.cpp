@@ -1,6 +1,12 @@
 // The sprite sheets: tex_16x (16 x 20 cells: people, the cat, cops and
 // thugs, drops, icons, the shadow), tex_32x (the rock) and tex_64x (park
 // trees). Characters face right; the game mirrors them for walking left.
+//
+// tex_16x has four rows. Row 0 holds every cell the game names by column.
+// Below it, under the same columns: the other three looks of a townsperson
+// (rows 1 to 3 of columns 1 to 6), the cat's see-through outline (row 1 of
+// the cat's columns) and the hooded thug (row 1 of columns 23 to 31, whose
+// row 0 is the capped cop).
 #include <cmath>
 
 #include "gen.h"
@@ -42,7 +48,10 @@ void leg(Canvas &c, int x, int top, int bottom, int dx, Color col, Color dark, C
     c.set(fx + 2, bottom, shoe);
 }
 
-Canvas person(const Pose &p, const Outfit &o, bool burly, bool beanie = false) {
+enum class Headwear { hair, long_hair, beanie, beret };
+
+Canvas person(const Pose &p, const Outfit &o, bool burly, Headwear hat = Headwear::hair) {
+    const bool beanie = hat == Headwear::beanie;
     Canvas c(CW, CH);
     int b = p.bob;
     // Legs: the far leg first (darker), the near leg over it; the feet move
@@ -88,6 +97,19 @@ Canvas person(const Pose &p, const Outfit &o, bool burly, bool beanie = false) {
     c.vline(hx, hy + 2, hy + 3, o.hair);
     c.set(hx + 2, hy, o.hair_light);
     c.set(hx + 3, hy, o.hair_light);
+    if (hat == Headwear::long_hair) {
+        // Down the back to the shoulders.
+        c.vline(hx - 1, hy + 1, hy + 7, o.hair);
+        c.vline(hx, hy + 4, hy + 6, o.hair);
+        c.set(hx - 2, hy + 6, o.hair);
+    }
+    if (hat == Headwear::beret) {
+        const Color felt = o.scarf, felt_dark = o.scarf_dark;
+        c.hline(hx - 1, hx + 4, hy, felt);
+        c.hline(hx - 2, hx + 3, hy - 1, felt);
+        c.hline(hx - 1, hx + 2, hy - 2, felt_dark);
+        c.set(hx + 1, hy - 3, felt_dark);
+    }
     if (beanie) {
         // A knitted hat with a bobble: autumn in town.
         const Color knit = rgb(236, 150, 40), knit_dark = rgb(184, 96, 30);
@@ -121,56 +143,118 @@ Canvas person(const Pose &p, const Outfit &o, bool burly, bool beanie = false) {
     return c;
 }
 
-const Outfit townsperson = {rgb(238, 190, 150), rgb(202, 146, 112), rgb(96, 56, 36),  rgb(140, 88, 52),
-                            rgb(52, 124, 136),  rgb(34, 84, 100),   rgb(92, 170, 170), rgb(226, 84, 44),
-                            rgb(168, 52, 36),   rgb(70, 64, 110),   rgb(46, 42, 76),   rgb(58, 36, 30)};
+// The four looks of a townsperson; which one a person wears is the game's
+// choice. The first is the look of the named cells in row 0.
+struct PersonLook {
+    Outfit outfit;
+    Headwear hat;
+};
 
-// Light, neutral greys so the game's blue and red tints make cops and thugs.
-const Outfit neutral = {rgb(255, 255, 255), rgb(206, 204, 204), rgb(104, 102, 110), rgb(150, 148, 156),
-                        rgb(206, 206, 212), rgb(138, 138, 148), rgb(246, 246, 248), rgb(96, 96, 104),
-                        rgb(76, 76, 84),    rgb(166, 166, 176), rgb(120, 120, 130), rgb(70, 70, 78)};
+const PersonLook person_looks[4] = {
+    // Teal coat, orange scarf and a knitted hat.
+    {{rgb(238, 190, 150), rgb(202, 146, 112), rgb(96, 56, 36), rgb(140, 88, 52), rgb(52, 124, 136), rgb(34, 84, 100),
+      rgb(92, 170, 170), rgb(226, 84, 44), rgb(168, 52, 36), rgb(70, 64, 110), rgb(46, 42, 76), rgb(58, 36, 30)},
+     Headwear::beanie},
+    // Burgundy coat, mustard scarf, long dark hair.
+    {{rgb(176, 122, 88), rgb(138, 90, 64), rgb(40, 30, 34), rgb(78, 58, 60), rgb(142, 40, 56), rgb(96, 24, 40),
+      rgb(192, 74, 84), rgb(232, 184, 60), rgb(176, 128, 36), rgb(54, 52, 62), rgb(36, 34, 44), rgb(30, 24, 26)},
+     Headwear::long_hair},
+    // Mustard raincoat and a plum beret.
+    {{rgb(246, 208, 180), rgb(212, 164, 134), rgb(168, 72, 36), rgb(206, 112, 60), rgb(214, 160, 52), rgb(160, 108, 34),
+      rgb(242, 204, 100), rgb(128, 62, 118), rgb(88, 40, 82), rgb(84, 88, 96), rgb(58, 60, 68), rgb(46, 34, 30)},
+     Headwear::beret},
+    // Plum coat, green scarf, grey hair.
+    {{rgb(214, 164, 124), rgb(174, 124, 92), rgb(170, 168, 176), rgb(214, 212, 218), rgb(112, 72, 144), rgb(76, 48, 102),
+      rgb(152, 112, 182), rgb(96, 162, 84), rgb(60, 112, 58), rgb(110, 78, 58), rgb(78, 54, 40), rgb(40, 28, 24)},
+     Headwear::hair},
+};
 
-Canvas tough(const Pose &p, bool cap) {
-    Canvas c = person(p, neutral, true);
-    if (cap) {
-        // A flat cap with a peak over the face.
-        int hy = 2 - p.bob;
-        c.hline(5, 10, hy - 1, pal::ink);
-        c.hline(5, 10, hy, rgb(130, 130, 140));
-        c.hline(6, 11, hy + 1, rgb(96, 96, 106));
-        c.set(7, hy, rgb(250, 250, 250));   // badge
-        c.set(11, hy + 1, pal::ink);
-        c.set(12, hy + 1, pal::ink);
-        c.set(11, hy, pal::ink);
-        c.set(5, hy - 1, CLEAR);
-        c.set(4, hy, pal::ink);
-    }
+// Cops and thugs are drawn in neutral greys that the game's blue and red
+// tints colour. A multiply keeps only light against dark, so the two are
+// each other's negative: the cop a dark uniform and cap under a light face
+// and hands, with a white collar, badge and buckle; the thug a light hoodie
+// round a face in deep shade, above dark jeans and white trainers.
+const Outfit uniform = {rgb(255, 255, 255), rgb(226, 224, 224), rgb(70, 68, 76),    rgb(96, 94, 102),
+                        rgb(112, 112, 120), rgb(84, 84, 92),    rgb(140, 140, 148), rgb(255, 255, 255),
+                        rgb(228, 228, 232), rgb(88, 88, 96),    rgb(70, 70, 78),    rgb(30, 28, 34)};
+const Outfit hoodie = {rgb(62, 58, 62),    rgb(52, 48, 52),    rgb(90, 88, 96),    rgb(120, 118, 126),
+                       rgb(236, 236, 240), rgb(184, 184, 192), rgb(255, 255, 255), rgb(236, 236, 240),
+                       rgb(184, 184, 192), rgb(124, 124, 134), rgb(100, 100, 110), rgb(255, 255, 255)};
+
+enum class Tough { cop, thug };
+
+void police_kit(Canvas &c, int bob) {
+    // A peaked cap: light crown with a badge, dark band and a peak over the eyes.
+    int hy = 2 - bob;
+    c.hline(5, 10, hy - 3, pal::ink);
+    c.hline(4, 10, hy - 2, rgb(96, 96, 106));
+    c.hline(4, 10, hy - 1, rgb(96, 96, 106));
+    c.set(8, hy - 2, rgb(255, 255, 255));
+    c.set(8, hy - 1, rgb(255, 255, 255));
+    c.hline(5, 10, hy, rgb(40, 40, 48));
+    c.hline(9, 12, hy + 1, pal::ink);
+    c.set(3, hy - 2, pal::ink);
+    c.set(3, hy - 1, pal::ink);
+    // Collar, badge on the chest, belt with a buckle.
+    c.set(10, 9 - bob, rgb(255, 255, 255));
+    c.set(11, 9 - bob, rgb(236, 236, 240));
+    c.hline(4, 11, 13 - bob, rgb(56, 56, 64));
+    c.set(10, 13 - bob, rgb(240, 240, 244));
+}
+
+void hood_up(Canvas &c, int bob) {
+    // The hood rounds over the head and hangs behind it; the face inside is
+    // in shade with a band of dark glasses across it.
+    int hx = 6, hy = 2 - bob;
+    const Color hood = rgb(255, 255, 255), hood_dark = rgb(196, 196, 204);
+    c.hline(hx, hx + 3, hy - 2, hood);
+    c.hline(hx - 1, hx + 4, hy - 1, hood);
+    c.hline(hx - 2, hx + 5, hy, hood);
+    for (int y = hy + 1; y <= hy + 6; ++y) c.hline(hx - 2, hx + 1, y, y > hy + 4 ? hood_dark : hood);
+    c.vline(hx + 5, hy + 1, hy + 2, hood);
+    c.set(hx + 1, hy - 2, rgb(255, 255, 255));
+    c.hline(hx + 2, hx + 4, hy + 2, pal::ink);
+    c.set(hx + 4, hy + 2, rgb(255, 255, 255));   // a glint on the glasses
+    c.set(hx + 2, hy + 1, hood_dark);
+    // Drawstrings and the front pocket.
+    c.set(10, 9 - bob, rgb(255, 255, 255));
+    c.set(10, 10 - bob, rgb(255, 255, 255));
+    c.hline(5, 10, 12 - bob, hoodie.coat_dark);
+}
+
+Canvas tough(const Pose &p, Tough who) {
+    Canvas c = person(p, who == Tough::cop ? uniform : hoodie, true);
+    // Redrawn over the person, then outlined again round what they add.
+    if (who == Tough::cop) police_kit(c, p.bob);
+    else hood_up(c, p.bob);
+    c.outline(pal::ink);
     return c;
 }
 
-Canvas punch(bool extended) {
+Canvas punch(Tough who, bool extended) {
+    const Outfit &o = who == Tough::cop ? uniform : hoodie;
     Pose p{1, 0, 0, false};
-    Canvas c = tough(p, true);
+    Canvas c = tough(p, who);
     // Wipe the front arm and draw the strike.
     int ay = 9;
     for (int y = ay; y <= ay + 4; ++y)
         for (int x = 11; x < 16; ++x) c.set(x, y, CLEAR);
     if (extended) {
-        c.hline(10, 13, ay, neutral.coat_light);
-        c.hline(10, 13, ay + 1, neutral.coat);
-        c.rect(14, ay - 1, 2, 3, neutral.skin);
+        c.hline(10, 13, ay, o.coat_light);
+        c.hline(10, 13, ay + 1, o.coat);
+        c.rect(14, ay - 1, 2, 3, o.skin);
         c.set(15, ay - 3, pal::ink);   // impact lines
         c.set(15, ay + 3, pal::ink);
     } else {
-        c.vline(10, ay - 2, ay + 1, neutral.coat_light);
-        c.rect(10, ay - 4, 2, 2, neutral.skin);
+        c.vline(10, ay - 2, ay + 1, o.coat_light);
+        c.rect(10, ay - 4, 2, 2, o.skin);
     }
-    Canvas o(CW, CH);
+    Canvas out(CW, CH);
     for (int y = 0; y < CH; ++y)
         for (int x = 0; x < CW; ++x)
-            if (c.get(x, y).a && !art::same(c.get(x, y), pal::ink)) o.set(x, y, c.get(x, y));
-    o.outline(pal::ink);
-    return o;
+            if (c.get(x, y).a && !art::same(c.get(x, y), pal::ink)) out.set(x, y, c.get(x, y));
+    out.outline(pal::ink);
+    return out;
 }
 
 // ---- the cat --------------------------------------------------------------
@@ -247,6 +331,21 @@ Canvas cat(const CatPose &p) {
     c.set(10, hy + 6, collar);
     c.set(11, hy + 6, collar);
     c.set(10, hy + 7, rgb(252, 214, 80));
+    c.outline(pal::ink);
+    return c;
+}
+
+// What shows of the cat through whatever covers it: its own outline in white
+// (the game tints it), a faint fill of its shape and a dark rim outside, so
+// it reads on light and dark alike.
+Canvas see_through(const Canvas &cat) {
+    Canvas c(CW, CH);
+    for (int y = 0; y < CH; ++y)
+        for (int x = 0; x < CW; ++x) {
+            const Color k = cat.get(x, y);
+            if (!k.a) continue;
+            c.set(x, y, art::same(k, pal::ink) ? rgb(255, 255, 255) : rgb(255, 255, 255, 40));
+        }
     c.outline(pal::ink);
     return c;
 }
@@ -337,37 +436,37 @@ Canvas bomb() {
 }
 
 Canvas sheet16() {
-    Canvas s(CW * 32, CH);
-    auto put = [&](int col, const Canvas &c) { s.blit(c, col * CW, 0); };
-    // People walking: 1 and 4 are the long contact poses, 6 doubles as the
-    // startled pose.
-    put(1, person({2, 0, 2, false}, townsperson, false, true));
-    put(2, person({1, 1, 1, false}, townsperson, false, true));
-    put(3, person({0, 1, 0, false}, townsperson, false, true));
-    put(4, person({-2, 0, -2, false}, townsperson, false, true));
-    put(5, person({-1, 1, -1, false}, townsperson, false, true));
-    put(6, person({0, 0, 0, true}, townsperson, false, true));
-    // The cat: idle (also the attractor), walk, meow.
-    put(7, cat({0, 0, 0, 0}));
-    put(8, cat({1, 0, 0, 1}));
-    put(9, cat({2, 1, 0, 0}));
-    put(10, cat({3, 0, 0, -1}));
-    put(12, cat({0, 1, 1, 0}));
-    put(13, cat({0, 2, 2, 1}));
-    put(14, shadow());
-    put(15, wisp());
-    put(16, heart());
-    put(17, alarm());
-    put(18, bomb());
-    put(23, punch(false));
-    put(24, punch(true));
-    // Cops and thugs: the same light figure, tinted by the game.
-    put(26, tough({2, 0, 2, false}, true));
-    put(27, tough({1, 1, 1, false}, true));
-    put(28, tough({0, 1, 0, false}, true));
-    put(29, tough({-2, 0, -2, false}, true));
-    put(30, tough({-1, 1, -1, false}, true));
-    put(31, tough({0, 0, 0, false}, true));
+    Canvas s(CW * 32, CH * 4);
+    auto put = [&](int col, int row, const Canvas &c) { s.blit(c, col * CW, row * CH); };
+    // People walking, one row per look: 1 and 4 are the long contact poses,
+    // 6 doubles as the startled pose.
+    const Pose walk[6] = {{2, 0, 2, false}, {1, 1, 1, false}, {0, 1, 0, false},
+                          {-2, 0, -2, false}, {-1, 1, -1, false}, {0, 0, 0, true}};
+    for (int look = 0; look < 4; ++look)
+        for (int i = 0; i < 6; ++i)
+            put(1 + i, look, person(walk[i], person_looks[look].outfit, false, person_looks[look].hat));
+    // The cat: idle (also the attractor), walk, meow; its see-through
+    // outline below each.
+    const std::pair<int, CatPose> cat_cells[] = {{7, {0, 0, 0, 0}},  {8, {1, 0, 0, 1}},  {9, {2, 1, 0, 0}},
+                                                 {10, {3, 0, 0, -1}}, {12, {0, 1, 1, 0}}, {13, {0, 2, 2, 1}}};
+    for (const auto &[col, pose] : cat_cells) {
+        const Canvas drawn = cat(pose);
+        put(col, 0, drawn);
+        put(col, 1, see_through(drawn));
+    }
+    put(14, 0, shadow());
+    put(15, 0, wisp());
+    put(16, 0, heart());
+    put(17, 0, alarm());
+    put(18, 0, bomb());
+    // Cops in row 0, thugs below them: hit, wind-up and walk.
+    const Tough rows[2] = {Tough::cop, Tough::thug};
+    for (int row = 0; row < 2; ++row) {
+        put(23, row, punch(rows[row], false));
+        put(24, row, punch(rows[row], true));
+        for (int i = 0; i < 5; ++i) put(26 + i, row, tough(walk[i], rows[row]));
+        put(31, row, tough({0, 0, 0, false}, rows[row]));
+    }
     return s;
 }
 
