@@ -29,13 +29,6 @@ const RoadTemplate road_templates[ROAD_TEMPLATE_COUNT] = {
 
 namespace {
 
-constexpr Color MAP_RED = {255, 0, 0, 255};
-constexpr Color MAP_BLUE = {0, 0, 255, 255};
-constexpr Color MAP_BLACK = {0, 0, 0, 255};
-constexpr Color MAP_GREEN = {0, 255, 0, 255};
-constexpr Color MAP_WHITE = {255, 255, 255, 255};
-
-constexpr int PATCH_BLOCKS = 4;
 constexpr int TENTACLE_COUNT = 10;
 constexpr float TENTACLE_ORBIT = 120.0f;
 constexpr float TENTACLE_CENTRE_ABOVE = 150.0f;

@@ -28,8 +28,21 @@ enum TileCode : int32_t {
 };
 
 constexpr int TILE_KIND_COUNT = 128;
+
+// The map picture's palette, one pixel per block; only red, green and blue
+// are compared. Any other colour is open ground; the game's own maps paint
+// it in MAP_GROUND.
+constexpr Color MAP_RED = {255, 0, 0, 255};       // top-left block of the pumpkin patch
+constexpr Color MAP_BLUE = {0, 0, 255, 255};      // top-left block of a house
+constexpr Color MAP_BLACK = {0, 0, 0, 255};       // top-left block of the crack shack
+constexpr Color MAP_GREEN = {0, 255, 0, 255};     // park
+constexpr Color MAP_WHITE = {255, 255, 255, 255}; // road
+constexpr Color MAP_GROUND = {96, 96, 96, 255};   // open ground
 constexpr int ZONES_PER_TILE = 5;
 constexpr int MAX_BUILDINGS = 64;
+// The patch covers 4 x 4 blocks with its gate row below; a building 2 x 2.
+constexpr int PATCH_BLOCKS = 4;
+constexpr int BUILDING_BLOCKS = 2;
 
 // Corner numbers of a block.
 enum Corner : int32_t {

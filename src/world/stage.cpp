@@ -9,9 +9,24 @@
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
+#include "world/custom_stage.h"
 #include "world/grid.h"
 
 StageRow stage_table[STAGE_COUNT];
+// The main stage.
+const StageRow MAIN_STAGE_ROW = {
+    .drain_interval = 600,
+    .house_spawn_range = 500,
+    .shack_spawn_range = 4000,
+    .cop_roll_range = 100,
+    .people_cap = 400,
+    .thug_cap = 10,
+    .cop_cap = 3,
+    .bomb_crowd = 5,
+    .start_x = 200,
+    .start_y = 600,
+    .meter_food = 100,
+};
 
 namespace {
 
@@ -145,22 +160,9 @@ void fill_stage_table() {
         .start_y = 600,
         .meter_food = 20,
     };
-    // The main stage.
-    stage_table[1] = StageRow{
-        .drain_interval = 600,
-        .house_spawn_range = 500,
-        .shack_spawn_range = 4000,
-        .cop_roll_range = 100,
-        .people_cap = 400,
-        .thug_cap = 10,
-        .cop_cap = 3,
-        .bomb_crowd = 5,
-        .start_x = 200,
-        .start_y = 600,
-        .meter_food = 100,
-    };
-    // Rows 2 and 3 are unused: all zero.
-    stage_table[2] = StageRow{};
+    stage_table[1] = MAIN_STAGE_ROW;
+    // Row 2 holds a custom stage's row when one is installed; row 3 is unused.
+    stage_table[CUSTOM_STAGE] = custom_stage_row();
     stage_table[3] = StageRow{};
 }
 
@@ -211,6 +213,8 @@ void populate_stage(int32_t stage) {
     } else if (stage == 1) {
         place_crossings(MAIN_CROSSINGS);
         place_rocks(MAIN_ROCKS);
+    } else if (stage == CUSTOM_STAGE) {
+        place_custom_content();
     }
 }
 

@@ -20,6 +20,8 @@ struct StageRow {
 };
 
 extern StageRow stage_table[STAGE_COUNT];
+// The main stage's row, which a custom stage starts from.
+extern const StageRow MAIN_STAGE_ROW;
 
 void fill_stage_table();
 void reset_stage(int32_t stage);

@@ -1,0 +1,35 @@
+// A custom stage on disk: its map picture and, beside it, the stage file of
+// the same name ending in ".stage". Both are untrusted: every problem becomes
+// a message that names the file (and its line) instead of a crash.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "raylib.h"
+#include "world/stage_file.h"
+
+struct StageOnDisk {
+    std::string map_path;
+    std::string stage_path;   // where the stage file is looked for
+    Image map{};              // the caller unloads it
+    StageFile file;           // default_stage_file() when there is none
+    uint32_t checksum = 0;    // over the picture's and the stage file's bytes
+};
+
+// The stage file's path for a map picture's path.
+std::string stage_file_path(const std::string &map_path);
+
+// Reads the picture and the stage file; false (with every reason in errors)
+// when either cannot be used.
+bool read_stage_files(const std::string &map_path, StageOnDisk *out, std::vector<std::string> *errors);
+
+// Reads and checks a stage, writing one line per problem to `out`; true when
+// there is none. The stage is left installed as the custom stage when it
+// could be read.
+bool read_and_check_stage(const std::string &map_path, FILE *out, uint32_t *checksum);
+
+// vornash --check-stage MAP: prints every problem, then a closing line;
+// returns 0 when there was none, 1 otherwise.
+int check_stage_command(const std::string &map_path);

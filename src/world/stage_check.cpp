@@ -1,0 +1,305 @@
+#include "world/stage_check.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "shell/assets.h"
+#include "sim/game_record.h"
+#include "world/custom_stage.h"
+#include "world/grid.h"
+#include "world/navigation.h"
+#include "world/stage.h"
+
+namespace {
+
+const Color palette[] = {MAP_RED, MAP_BLUE, MAP_BLACK, MAP_GREEN, MAP_WHITE, MAP_GROUND};
+
+bool in_palette(Color c) {
+    for (const Color &p : palette) {
+        if (color_match(c, p)) return true;
+    }
+    return false;
+}
+
+std::string block_text(int32_t column, int32_t row) {
+    return "(" + std::to_string(column) + ", " + std::to_string(row) + ")";
+}
+
+using Problems = std::vector<StageProblem>;
+
+void add(Problems &problems, ProblemKind kind, int32_t column, int32_t row, const std::string &what, int32_t line = 0) {
+    problems.push_back({kind, column, row, line, what});
+}
+
+// What the decoder makes of the picture's markers, found by walking it in
+// the decoder's own order: markers only ever cover blocks to their right and
+// below, so when a pixel is reached, whether it is covered is settled.
+class MarkerScan {
+public:
+    explicit MarkerScan(Image map) : map_(map) {
+        w_ = map.width < GRID_SIZE ? map.width : GRID_SIZE;
+        h_ = map.height < GRID_SIZE ? map.height : GRID_SIZE;
+    }
+
+    void run(Problems &problems) {
+        if (map_.width > GRID_SIZE || map_.height > GRID_SIZE) {
+            add(problems, ProblemKind::MAP_TOO_LARGE, -1, -1,
+                "the map is " + std::to_string(map_.width) + " x " + std::to_string(map_.height) +
+                    " blocks, larger than the 32 x 32 the game holds; only its top-left 32 x 32 are read");
+        }
+        for (int32_t by = 0; by < h_; ++by) {
+            for (int32_t bx = 0; bx < w_; ++bx) scan_pixel(problems, bx, by);
+        }
+        if (!patch_found_) {
+            add(problems, ProblemKind::NO_PATCH, -1, -1, "no pumpkin patch: paint its top-left block red (255, 0, 0)");
+        }
+    }
+
+    // The part of the picture the decoder reads, with every marker it would
+    // refuse painted over as open ground, so decoding the copy writes and
+    // prints nothing the checker has not already reported.
+    Image decodable_copy() const {
+        Image copy = ImageCopy(map_);
+        ImageCrop(&copy, Rectangle{0, 0, static_cast<float>(w_), static_cast<float>(h_)});
+        for (const auto &[x, y] : refused_) ImageDrawPixel(&copy, x, y, MAP_GROUND);
+        return copy;
+    }
+
+private:
+    bool fits_map(int32_t bx, int32_t by, int32_t w, int32_t h) const { return bx + w <= w_ && by + h <= h_; }
+    static bool fits_grid(int32_t bx, int32_t by, int32_t w, int32_t h) {
+        return bx + w <= GRID_SIZE && by + h <= GRID_SIZE;
+    }
+
+    void cover(int32_t bx, int32_t by, int32_t w, int32_t h) {
+        for (int32_t x = bx; x < bx + w; ++x) {
+            for (int32_t y = by; y < by + h; ++y) covered_[x][y] = true;
+        }
+    }
+
+    void scan_pixel(Problems &problems, int32_t bx, int32_t by) {
+        const Color p = GetImageColor(map_, bx, by);
+        if (color_match(p, MAP_RED)) {
+            scan_patch(problems, bx, by);
+        } else if (color_match(p, MAP_BLUE) || color_match(p, MAP_BLACK)) {
+            if (!covered_[bx][by]) scan_building(problems, bx, by);
+        } else if (!in_palette(p) && !covered_[bx][by]) {
+            char what[96];
+            std::snprintf(what, sizeof what, "colour (%d, %d, %d) is not in the palette; it is read as open ground",
+                          p.r, p.g, p.b);
+            add(problems, ProblemKind::OFF_PALETTE, bx, by, what);
+        }
+    }
+
+    // Only the first red pixel places the patch: the others are ignored by
+    // the decoder, and painted over in the copy.
+    void scan_patch(Problems &problems, int32_t bx, int32_t by) {
+        const int32_t rows = PATCH_BLOCKS + 1;   // its gate row below
+        if (patch_found_) {
+            refused_.emplace_back(bx, by);
+            return;
+        }
+        patch_found_ = true;
+        if (!fits_map(bx, by, PATCH_BLOCKS, rows)) {
+            add(problems, ProblemKind::PATCH_PAST_EDGE, bx, by,
+                "the pumpkin patch (4 x 4 blocks and its gate row below) runs past the edge of the map");
+        }
+        if (fits_grid(bx, by, PATCH_BLOCKS, rows)) {
+            cover(bx, by, PATCH_BLOCKS, rows);
+        } else {
+            refused_.emplace_back(bx, by);
+        }
+    }
+
+    void scan_building(Problems &problems, int32_t bx, int32_t by) {
+        if (!fits_map(bx, by, BUILDING_BLOCKS, BUILDING_BLOCKS)) {
+            add(problems, ProblemKind::BUILDING_PAST_EDGE, bx, by,
+                "the building (2 x 2 blocks from here) runs past the edge of the map");
+        }
+        if (fits_grid(bx, by, BUILDING_BLOCKS, BUILDING_BLOCKS)) {
+            cover(bx, by, BUILDING_BLOCKS, BUILDING_BLOCKS);
+        } else {
+            refused_.emplace_back(bx, by);
+        }
+    }
+
+    Image map_;
+    int32_t w_, h_;
+    bool patch_found_ = false;
+    bool covered_[GRID_SIZE][GRID_SIZE] = {};
+    std::vector<std::pair<int32_t, int32_t>> refused_;
+};
+
+bool in_map(int32_t column, int32_t row) {
+    return column >= 0 && row >= 0 && column < game.map_w && row < game.map_h;
+}
+
+// Why the block is no place for a rock or the cat; empty when it is open
+// ground or road.
+std::string not_open_ground(int32_t column, int32_t row) {
+    if (!in_map(column, row)) return "is outside the map";
+    const int32_t code = game.tile[column][row];
+    if (code == TILE_NONE || road_arms(code) != 0) return "";
+    if (code == TILE_PARK) return "is park, where trees grow";
+    if (code >= TILE_PATCH && code < TILE_PATCH + PATCH_BLOCKS * PATCH_BLOCKS) return "is in the pumpkin patch";
+    return "is inside a building";
+}
+
+// The side of the block a crossing's stripes are painted across.
+int32_t crossed_arm(int32_t corner, int32_t vertical) {
+    if (vertical) return (corner == CORNER_TL || corner == CORNER_BL) ? ROAD_WEST : ROAD_EAST;
+    return (corner == CORNER_TL || corner == CORNER_TR) ? ROAD_NORTH : ROAD_SOUTH;
+}
+
+int32_t far_corner(int32_t corner, int32_t vertical) {
+    static const int32_t across_road_up_down[4] = {CORNER_BL, CORNER_BR, CORNER_TR, CORNER_TL};
+    static const int32_t across_road_left_right[4] = {CORNER_TR, CORNER_TL, CORNER_BL, CORNER_BR};
+    return vertical ? across_road_up_down[corner] : across_road_left_right[corner];
+}
+
+int32_t corner_of_zone(const TileZone &z) {
+    if (z.y == 0) return z.x == 0 ? CORNER_TL : CORNER_TR;
+    return z.x == 0 ? CORNER_BL : CORNER_BR;
+}
+
+void check_white_pixels(Problems &problems, Image map) {
+    for (int32_t by = 0; by < game.map_h; ++by) {
+        for (int32_t bx = 0; bx < game.map_w; ++bx) {
+            if (!color_match(GetImageColor(map, bx, by), MAP_WHITE) || game.tile[bx][by] != TILE_NONE) continue;
+            add(problems, ProblemKind::ROAD_UNMATCHED, bx, by,
+                "white pixel that no road piece matches (a lone pixel, a dead end or a 2 x 2 square); "
+                "it is read as open ground");
+        }
+    }
+}
+
+bool door_opens_onto_road(int32_t column, int32_t anchor_row) {
+    const int32_t row = anchor_row + 1;
+    return in_map(column, row) && (road_arms(game.tile[column][row]) & (ROAD_WEST | ROAD_EAST)) == (ROAD_WEST | ROAD_EAST);
+}
+
+void check_doors(Problems &problems) {
+    for (int32_t by = 0; by < game.map_h; ++by) {
+        for (int32_t bx = 0; bx < game.map_w; ++bx) {
+            if (game.building[bx][by] == 0 || door_opens_onto_road(bx, by)) continue;
+            // Named by its top-left block, the pixel the designer painted.
+            add(problems, ProblemKind::DOOR_NOT_ON_ROAD, bx, by - 1,
+                "the building's door opens onto block " + block_text(bx, by + 1) +
+                    ", where no road runs west-east for people to walk off along");
+        }
+    }
+}
+
+void check_crossings(Problems &problems, const StageFile &file) {
+    for (const StageCrossing &c : file.crossings) {
+        const std::string why = crossing_problem(c.column, c.row, c.entry, c.corner, c.vertical);
+        if (!why.empty()) add(problems, ProblemKind::CROSSING_MISPLACED, c.column, c.row, "crossing " + why, c.line);
+    }
+}
+
+void check_placements(Problems &problems, const StageFile &file) {
+    for (const StageRock &r : file.rocks) {
+        const std::string why = not_open_ground(r.column, r.row);
+        if (!why.empty()) add(problems, ProblemKind::ROCK_NOT_ON_GROUND, r.column, r.row, "the rock's block " + why, r.line);
+    }
+    if (!file.has_start) return;
+    const std::string why = not_open_ground(file.start_column, file.start_row);
+    if (!why.empty()) {
+        add(problems, ProblemKind::START_NOT_ON_GROUND, file.start_column, file.start_row,
+            "the cat's start " + why, file.start_line);
+    }
+}
+
+// Road blocks joined to the doors through matching road arms; every part of
+// the road net left over is reported once, at its first block in scan order.
+void check_reach(Problems &problems) {
+    constexpr int32_t dx[4] = {0, 0, -1, 1}, dy[4] = {-1, 1, 0, 0};
+    constexpr int32_t out_arm[4] = {ROAD_NORTH, ROAD_SOUTH, ROAD_WEST, ROAD_EAST};
+    constexpr int32_t in_arm[4] = {ROAD_SOUTH, ROAD_NORTH, ROAD_EAST, ROAD_WEST};
+    bool seen[GRID_SIZE][GRID_SIZE] = {};
+    std::vector<std::pair<int32_t, int32_t>> todo;
+    // Floods from the blocks in todo; returns how many blocks it reached.
+    auto flood = [&]() {
+        int32_t reached = 0;
+        while (!todo.empty()) {
+            const auto [x, y] = todo.back();
+            todo.pop_back();
+            ++reached;
+            for (int d = 0; d < 4; ++d) {
+                const int32_t nx = x + dx[d], ny = y + dy[d];
+                if (!(road_arms(game.tile[x][y]) & out_arm[d]) || !in_map(nx, ny) || seen[nx][ny]) continue;
+                if (!(road_arms(game.tile[nx][ny]) & in_arm[d])) continue;
+                seen[nx][ny] = true;
+                todo.emplace_back(nx, ny);
+            }
+        }
+        return reached;
+    };
+    for (int32_t by = 0; by < game.map_h; ++by) {
+        for (int32_t bx = 0; bx < game.map_w; ++bx) {
+            if (game.building[bx][by] == 0 || !door_opens_onto_road(bx, by) || seen[bx][by + 1]) continue;
+            seen[bx][by + 1] = true;
+            todo.emplace_back(bx, by + 1);
+        }
+    }
+    flood();
+    for (int32_t by = 0; by < game.map_h; ++by) {
+        for (int32_t bx = 0; bx < game.map_w; ++bx) {
+            if (road_arms(game.tile[bx][by]) == 0 || seen[bx][by]) continue;
+            seen[bx][by] = true;
+            todo.emplace_back(bx, by);
+            const int32_t blocks = flood();
+            add(problems, ProblemKind::ROAD_UNREACHED, bx, by,
+                "no door leads to this road" +
+                    (blocks > 1 ? " or the " + std::to_string(blocks - 1) + " road blocks joined to it" : std::string()));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<StageProblem> check_stage(Image map, const StageFile &file) {
+    Problems problems;
+    MarkerScan scan(map);
+    scan.run(problems);
+
+    install_custom_stage(scan.decodable_copy(), file);
+    reset_world_tables();
+    reset_stage(CUSTOM_STAGE);
+    const Image &decoded = map_images[CUSTOM_STAGE];
+    check_doors(problems);
+    check_white_pixels(problems, decoded);
+    check_crossings(problems, file);
+    check_placements(problems, file);
+    check_reach(problems);
+    return problems;
+}
+
+std::string crossing_problem(int32_t column, int32_t row, int32_t entry, int32_t corner, int32_t vertical) {
+    if (!in_map(column, row)) return "is outside the map";
+    if (static_cast<uint32_t>(corner) > CORNER_BL || static_cast<uint32_t>(entry) > CORNER_BL) return "has no such corner";
+    const int32_t code = game.tile[column][row];
+    const std::string where = std::string(corner_name(corner)) + (vertical ? " up-down" : " left-right");
+    if (!(road_arms(code) & crossed_arm(corner, vertical))) return where + " has no road under it";
+    const TileKind &kind = tile_kinds[code];
+    if (kind.zones[0].w == 0) return "";
+    const TileZone &zone = kind.zones[entry];
+    if (zone.w == 0) return "entry " + std::to_string(entry) + ": this road piece has no zone " + std::to_string(entry);
+    if (corner_of_zone(zone) != corner) {
+        return "entry " + std::to_string(entry) + ": zone " + std::to_string(entry) + " of this road piece is its " +
+               corner_name(corner_of_zone(zone)) + " corner, not " + corner_name(corner);
+    }
+    build_block_zones(column, row, code);
+    if (find_corner_zone(far_corner(corner, vertical)) == -1) {
+        return where + ": this road piece has no " + corner_name(far_corner(corner, vertical)) +
+               " corner for the crossing to lead to";
+    }
+    return "";
+}
+
+std::string format_problem(const StageProblem &problem, const std::string &map_name,
+                           const std::string &stage_file_name) {
+    std::string text = problem.line > 0 ? stage_file_name + ":" + std::to_string(problem.line) + ": " : map_name + ": ";
+    if (problem.column >= 0) text += "block " + block_text(problem.column, problem.row) + ": ";
+    return text + problem.what;
+}
