@@ -19,11 +19,14 @@ set(VORNASH_WINDOWS_ICON "${CMAKE_SOURCE_DIR}/assets/icon/vornash.ico")
 
 function(make_windows_game target)
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+  set(resources "${CMAKE_BINARY_DIR}/vornash.rc")
   if(EXISTS "${VORNASH_WINDOWS_ICON}")
     set(VORNASH_ICON_RESOURCE "1 ICON \"${VORNASH_WINDOWS_ICON}\"")
+    # windres does not report the icon as a dependency of the resource file.
+    set_source_files_properties("${resources}" PROPERTIES OBJECT_DEPENDS "${VORNASH_WINDOWS_ICON}")
   endif()
-  configure_file("${CMAKE_SOURCE_DIR}/tools/windows/vornash.rc.in" "${CMAKE_BINARY_DIR}/vornash.rc" @ONLY)
-  target_sources(${target} PRIVATE "${CMAKE_BINARY_DIR}/vornash.rc"
+  configure_file("${CMAKE_SOURCE_DIR}/tools/windows/vornash.rc.in" "${resources}" @ONLY)
+  target_sources(${target} PRIVATE "${resources}"
                  "${CMAKE_SOURCE_DIR}/src/shell/windows/console.cpp")
 
   # `windows_dist`: the folder and the zip a Windows player gets, in dist/.
