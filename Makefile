@@ -42,7 +42,8 @@ clean:
 WEB       := build-web
 WEB_DIST  := dist/web
 WEB_PORT  ?= 8000
-export NODE_PATH := /usr/share/nodejs
+# emcc needs Debian's node modules on this path.
+web-setup web $(WEB)/CMakeCache.txt: export NODE_PATH := /usr/share/nodejs
 
 .PHONY: web-setup web run-web test-web
 
