@@ -3,8 +3,8 @@
 
 Serves the folder on localhost, opens the page and checks, through the
 DevTools protocol, what a player sees: the start screen, sound after the first
-key press, the title and its menu, the tutorial stage, a hidden tab that does
-not race through the missed time, a stage that keeps running while a key is
+key press, the title and its menu, the tutorial stage, a hidden tab that
+comes back paused without racing through the missed time, a stage that keeps running while a key is
 held, the F1 counter without a browser help tab, F11 and Escape in full
 screen, the letterboxed square at 1366x768, Escape and EXIT leading back to the title with a note, a console
 free of errors and failed loads, and the page's messages for a missing file
@@ -30,7 +30,7 @@ LABEL_HEIGHT = 40
 KEYS = {
     "Enter": ("Enter", "Enter", 13), "Escape": ("Escape", "Escape", 27),
     "Up": ("ArrowUp", "ArrowUp", 38), "Down": ("ArrowDown", "ArrowDown", 40),
-    "Z": ("z", "KeyZ", 90), "N": ("n", "KeyN", 78), "F1": ("F1", "F1", 112), "F11": ("F11", "F11", 122),
+    "Z": ("z", "KeyZ", 90), "N": ("n", "KeyN", 78), "P": ("p", "KeyP", 80), "F1": ("F1", "F1", 112), "F11": ("F11", "F11", 122),
 }
 
 # raylib reports once that WebGL 1 textures of any size cannot repeat or
@@ -82,6 +82,9 @@ class Page:
         self.session = browser.command("Target.attachToTarget", targetId=self.target, flatten=True)["sessionId"]
         for domain in ("Runtime", "Log", "Network", "Page"):
             self.command(domain + ".enable")
+        # A headless page has no window focus of its own; the game pauses
+        # when its page loses focus.
+        self.command("Emulation.setFocusEmulationEnabled", enabled=True)
         self.viewport(1024, 1024)
         self.command("Page.navigate", url=url)
 
@@ -250,23 +253,31 @@ def run(dist):
         print("ok: Z starts the tutorial")
 
         # Dropping an attractor empties its gauge, which refills over 2.5 s of
-        # game time. A tab hidden for longer must not come back refilled.
+        # game time. A tab hidden for longer comes back paused, and resumes
+        # with the gauge where it was.
         time.sleep(3)
         full = attractor_gauge(page.shot())
         page.press("Z", hold=0.1)
         empty = wait_for("the attractor's gauge to empty",
                          lambda: (lambda g: g if mean_difference(g, full) > 8 else None)(attractor_gauge(page.shot())),
                          timeout=5)
+        page.command("Emulation.setFocusEmulationEnabled", enabled=False)
         other = browser.command("Target.createTarget", url="about:blank")["targetId"]
         check(page.evaluate("document.visibilityState") == "hidden", "a second tab does not hide the game's")
         time.sleep(4)
         browser.command("Target.activateTarget", targetId=page.target)
         browser.command("Target.closeTarget", targetId=other)
+        page.command("Emulation.setFocusEmulationEnabled", enabled=True)
+        time.sleep(0.5)
+        paused = page.shot()
+        time.sleep(1)
+        check(changed_pixels(paused, page.shot()) < 5, "the stage runs on after its tab was hidden")
+        page.press("P")
+        time.sleep(0.5)
         back = attractor_gauge(page.shot())
         check(mean_difference(back, empty) < mean_difference(back, full),
               "the game raced through the time its tab was hidden")
-        print("ok: a hidden tab does not run the missed time when it comes back")
-
+        print("ok: a hidden tab comes back paused, without running the missed time")
         # N is read by a loop that runs frames until the key is let go.
         page.key("N")
         held = [page.shot()]

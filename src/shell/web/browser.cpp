@@ -14,7 +14,7 @@ namespace {
 struct LeaveToTitle {};
 
 // Hands control back to the browser until it draws its next frame, so each
-// blocking loop runs at the display's rate. Returns 1 when the tab was hidden
+// of the game's blocking loops runs at the display's rate. Returns 1 when the tab was hidden
 // at some point since the previous call (the page records that).
 EM_ASYNC_JS(int, await_next_animation_frame, (), {
     await new Promise(resolve => requestAnimationFrame(resolve));
@@ -23,6 +23,8 @@ EM_ASYNC_JS(int, await_next_animation_frame, (), {
     return hidden ? 1 : 0;
 });
 
+EM_JS(int, page_has_focus, (), { return document.hasFocus() ? 1 : 0; });
+
 EM_JS(void, show_page_note, (const char *text), {
     if (Module.showNote) Module.showNote(UTF8ToString(text));
 });
@@ -30,17 +32,21 @@ EM_JS(void, show_page_note, (const char *text), {
 // Seconds between the last two frames the browser gave the game.
 float frame_seconds = STEP_SECONDS;
 double last_frame_ms = 0.0;
+bool hidden_before_frame = false;
 bool escape_was_down = false;
 
-// Waits for the browser's next frame and measures the time since the last
-// one. A hidden tab gets no frames: the first frame back counts as one step
+// Runs after each frame is drawn: waits for the browser's next frame and
+// measures the time since the last one. Keys pressed meanwhile arrive during
+// the wait, after raylib's end-of-frame input poll, so they count as pressed
+// until the next frame ends, as they do on the desktop.
+// A hidden tab gets no frames: the first frame back counts as one step
 // instead of replaying every step missed while hidden. (raylib's own frame
 // time would bring the stall in one frame late, inside its update time.)
 void wait_for_frame() {
-    const bool was_hidden = await_next_animation_frame() != 0;
+    hidden_before_frame = await_next_animation_frame() != 0;
     const double now = emscripten_get_now();
     const bool first = last_frame_ms == 0.0;
-    frame_seconds = first || was_hidden ? STEP_SECONDS : static_cast<float>((now - last_frame_ms) / 1000.0);
+    frame_seconds = first || hidden_before_frame ? STEP_SECONDS : static_cast<float>((now - last_frame_ms) / 1000.0);
     last_frame_ms = now;
 }
 
@@ -48,7 +54,6 @@ void wait_for_frame() {
 // after a return to the title no frame has been drawn yet, so raylib would
 // still report the same press.
 bool browser_should_close() {
-    wait_for_frame();
     const bool down = IsKeyDown(KEY_ESCAPE);
     const bool pressed = down && !escape_was_down;
     escape_was_down = down;
@@ -57,6 +62,11 @@ bool browser_should_close() {
 
 float browser_frame_time() { return frame_seconds; }
 
+// The page, not the canvas, receives the keys, so focus is the page's. The
+// game sees nothing while its tab is hidden: the first frame back counts as
+// a lost focus, and the player comes back to a paused stage.
+bool browser_focused() { return !hidden_before_frame && page_has_focus() != 0; }
+
 [[noreturn]] void leave_to_title(int) { throw LeaveToTitle{}; }
 
 }  // namespace
@@ -64,6 +74,8 @@ float browser_frame_time() { return frame_seconds; }
 void run_in_browser() {
     seam.window_should_close = browser_should_close;
     seam.frame_time = browser_frame_time;
+    seam.window_focused = browser_focused;
+    seam.frame_drawn = wait_for_frame;
     seam.exit_process = leave_to_title;
     for (;;) {
         try {
