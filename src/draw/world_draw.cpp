@@ -96,6 +96,22 @@ int32_t partition_draw_list(int32_t lo, int32_t hi) {
     return i;
 }
 
+void draw_blocks() {
+    for (int32_t by = 0; by < game.map_h; ++by) {
+        for (int32_t bx = 0; bx < game.map_w; ++bx) {
+            const int32_t code = game.tile[bx][by];
+            if (code <= 0 || code >= TILE_KIND_COUNT) continue;
+            const Rectangle source = {64.0f * tile_kinds[code].image, 0, 64, 64};
+            const Rectangle dest = {256.0f * bx, 256.0f * by, 256, 256};
+            DrawTexturePro(tex_tiles, source, dest, Vector2{0, 0}, 0.0f, WHITE);
+            for (int32_t k = 0; k < 4; ++k) {
+                if (game.crossing[bx][by][k].corner != -1) draw_crossing(bx, by, k);
+            }
+            if (nav_debug) draw_nav_overlay(bx, by, code);
+        }
+    }
+}
+
 }  // namespace
 
 void place_camera() {
@@ -117,22 +133,6 @@ void place_camera() {
     // The upper bound wins when the map is smaller than the view.
     camera.target.x = std::min(hi_x, std::max(lo, cat.x));
     camera.target.y = std::min(hi_y, std::max(lo, cat.y));
-}
-
-void draw_blocks() {
-    for (int32_t by = 0; by < game.map_h; ++by) {
-        for (int32_t bx = 0; bx < game.map_w; ++bx) {
-            const int32_t code = game.tile[bx][by];
-            if (code <= 0 || code >= TILE_KIND_COUNT) continue;
-            const Rectangle source = {64.0f * tile_kinds[code].image, 0, 64, 64};
-            const Rectangle dest = {256.0f * bx, 256.0f * by, 256, 256};
-            DrawTexturePro(tex_tiles, source, dest, Vector2{0, 0}, 0.0f, WHITE);
-            for (int32_t k = 0; k < 4; ++k) {
-                if (game.crossing[bx][by][k].corner != -1) draw_crossing(bx, by, k);
-            }
-            if (nav_debug) draw_nav_overlay(bx, by, code);
-        }
-    }
 }
 
 void draw_crossing(int32_t bx, int32_t by, int32_t k) {

@@ -23,7 +23,6 @@ void copy_picture(const Texture2D &picture, Rectangle dest);
 void present_render_target();
 // Sets the camera's offset (with screen shake) and its clamped target.
 void place_camera();
-void draw_blocks();
 void draw_crossing(int32_t bx, int32_t by, int32_t k);
 void build_draw_list();
 void sort_draw_list(int32_t lo, int32_t hi);

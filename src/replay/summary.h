@@ -4,6 +4,4 @@
 #include <cstdint>
 #include <string>
 
-// Active walkers (people, cops, thugs) whose ground point is off the map.
-int32_t walkers_outside_map();
 std::string game_summary(int64_t frames);

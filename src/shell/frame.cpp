@@ -61,6 +61,8 @@ void next_frame() {
     run_frame();
 }
 
+// One displayed frame: the F10 and F1 keys, the fixed steps this frame's time
+// is worth, then the picture.
 void run_frame() {
     toggle_vsync();
     toggle_debug_overlay();
@@ -82,15 +84,23 @@ int32_t steps_for_frame_time(float t) {
     return step_count;
 }
 
+// Simulation time does not depend on the display rate: a slow frame runs
+// several steps, a fast one may run none. The tutorial's boxes are looked
+// for once per frame, after the steps.
 void update_steps() {
     const int32_t steps = steps_for_frame_time(counted_frame_time(seam.frame_time())) * steps_per_step();
     for (int32_t i = 0; i < steps; ++i) fixed_step();
     if (tutorial_triggers) check_text_triggers();
 }
 
+// The order matters and replays depend on it: the cat moves and acts first,
+// so its drops and meow are seen by the walkers in the same step; the
+// time-driven effects follow; a stage being played then checks its goal,
+// lets walkers out of the doors and moves the meter; last, every entity in
+// slot order.
 void fixed_step() {
-    update_cat();
-    step_animations();
+    update_cat();         // input, movement, then the four actions
+    step_animations();    // entity animations, screen fade, step clocks, banner timer
     step_text_boxes();
     update_rings();
     update_tentacles();

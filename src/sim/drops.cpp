@@ -157,6 +157,19 @@ bool repel_target(const Entity &source, const Entity &e) {
     return e.kind == KIND_PERSON;
 }
 
+int32_t approach_axis(int32_t source, int32_t target) {
+    if (!valid_slot(source) || !valid_slot(target)) return AXIS_NONE;
+    const Entity &s = entities[source];
+    const Entity &t = entities[target];
+    if (t.vx != 0.0f && std::fabs(t.y - s.y) < REPEL_CORRIDOR) {
+        if ((t.x > s.x && t.vx < 0.0f) || (t.x < s.x && t.vx > 0.0f)) return AXIS_HORIZONTAL;
+    }
+    if (t.vy != 0.0f && std::fabs(t.x - s.x) < REPEL_CORRIDOR) {
+        if ((t.y > s.y && t.vy < 0.0f) || (t.y < s.y && t.vy > 0.0f)) return AXIS_VERTICAL;
+    }
+    return AXIS_NONE;
+}
+
 }  // namespace
 
 void meow(int32_t slot) {
@@ -195,19 +208,6 @@ void repel(int32_t slot) {
         w.state = STATE_TURNED;
         w.stun_timer = random_below(90) + 120;
     }
-}
-
-int32_t approach_axis(int32_t source, int32_t target) {
-    if (!valid_slot(source) || !valid_slot(target)) return AXIS_NONE;
-    const Entity &s = entities[source];
-    const Entity &t = entities[target];
-    if (t.vx != 0.0f && std::fabs(t.y - s.y) < REPEL_CORRIDOR) {
-        if ((t.x > s.x && t.vx < 0.0f) || (t.x < s.x && t.vx > 0.0f)) return AXIS_HORIZONTAL;
-    }
-    if (t.vy != 0.0f && std::fabs(t.x - s.x) < REPEL_CORRIDOR) {
-        if ((t.y > s.y && t.vy < 0.0f) || (t.y < s.y && t.vy > 0.0f)) return AXIS_VERTICAL;
-    }
-    return AXIS_NONE;
 }
 
 void attach_emote(int32_t slot, int32_t style) {

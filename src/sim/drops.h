@@ -11,6 +11,5 @@ enum EmoteStyle : int32_t {
 
 void meow(int32_t slot);
 void repel(int32_t slot);
-int32_t approach_axis(int32_t source, int32_t target);
 void attach_emote(int32_t slot, int32_t style);
 void update_drop_or_emote(int32_t slot);

@@ -50,13 +50,19 @@ void fly_remains(int32_t slot, double fade_rate) {
     fade_and_kill(slot, fade_rate);
 }
 
-}  // namespace
-
-void update_entities() {
-    for (int32_t slot = 0; slot < ENTITY_COUNT; ++slot) update_entity(slot);
-    attach_to_parents();
+// Moves every attached entity onto its parent's ground point.
+void attach_to_parents() {
+    // A killed parent sits at (0, 0) with the free values; its orphans jump
+    // there while they fade. A parent number outside the pool is left alone.
+    for (Entity &e : entities) {
+        if (!e.active || !valid_slot(e.parent_slot)) continue;
+        const Entity &parent = entities[e.parent_slot];
+        e.x = parent.x;
+        e.y = parent.y + 1.0f;
+    }
 }
 
+// One entity's step: wobble, shake and spin, then its state's behaviour.
 void update_entity(int32_t slot) {
     if (!valid_slot(slot) || !entities[slot].active) return;
     Entity &e = entities[slot];
@@ -87,20 +93,16 @@ void update_entity(int32_t slot) {
     }
 }
 
+}  // namespace
+
+void update_entities() {
+    for (int32_t slot = 0; slot < ENTITY_COUNT; ++slot) update_entity(slot);
+    attach_to_parents();
+}
+
 void fade_and_kill(int32_t slot, double rate) {
     if (!valid_slot(slot)) return;
     Entity &e = entities[slot];
     e.alpha = static_cast<float>(e.alpha - rate);
     if (e.alpha <= 0.0f) kill_entity(static_cast<uint32_t>(slot));
-}
-
-void attach_to_parents() {
-    // A killed parent sits at (0, 0) with the free values; its orphans jump
-    // there while they fade. A parent number outside the pool is left alone.
-    for (Entity &e : entities) {
-        if (!e.active || !valid_slot(e.parent_slot)) continue;
-        const Entity &parent = entities[e.parent_slot];
-        e.x = parent.x;
-        e.y = parent.y + 1.0f;
-    }
 }

@@ -58,6 +58,22 @@ void forget_tutorial_walker(int32_t slot) {
     if (game.tutorial_cop == slot) game.tutorial_cop = -1;
 }
 
+// Feeds the walker if its ground point is in the pumpkin's mouth.
+void pumpkin_check(int32_t slot) {
+    if (!valid_slot(slot) || !valid_slot(game.pumpkin_slot)) return;
+    const Entity &pumpkin = entities[game.pumpkin_slot];
+    if (!pumpkin.active) return;
+    const Entity &e = entities[slot];
+    if (std::fabs(e.x - pumpkin.x) < MOUTH_HALF_WIDTH && std::fabs(e.y - pumpkin.y) < MOUTH_HALF_HEIGHT) {
+        feed_pumpkin(slot);
+    }
+}
+
+void person_look(int32_t slot) {
+    if (!valid_slot(slot)) return;
+    walk_look(slot, ANIM_PERSON_WALK, FRAME_STARTLED);
+}
+
 void person_walk(int32_t slot) {
     Entity &e = entities[slot];
     move(e);
@@ -159,11 +175,6 @@ void update_walker(int32_t slot) {
     }
 }
 
-void person_look(int32_t slot) {
-    if (!valid_slot(slot)) return;
-    walk_look(slot, ANIM_PERSON_WALK, FRAME_STARTLED);
-}
-
 void walker_attack(int32_t slot) {
     if (!valid_slot(slot)) return;
     Entity &e = entities[slot];
@@ -215,14 +226,4 @@ void fling_body(int32_t slot) {
     e.state = STATE_FLUNG;
     e.kind = KIND_REMAINS;
     e.spin = static_cast<float>(random_below(800) / 100.0 - 4.0);
-}
-
-void pumpkin_check(int32_t slot) {
-    if (!valid_slot(slot) || !valid_slot(game.pumpkin_slot)) return;
-    const Entity &pumpkin = entities[game.pumpkin_slot];
-    if (!pumpkin.active) return;
-    const Entity &e = entities[slot];
-    if (std::fabs(e.x - pumpkin.x) < MOUTH_HALF_WIDTH && std::fabs(e.y - pumpkin.y) < MOUTH_HALF_HEIGHT) {
-        feed_pumpkin(slot);
-    }
 }
