@@ -45,13 +45,23 @@ extern AnimationRowData animation_table[ANIMATION_ROWS];
 extern float pulse_angle, wobble_clock, bob_angle, orbit_angle;
 extern Ring rings[RING_COUNT];
 
+// Fills the animation rows once at start-up.
 void build_animation_table();
+// Starts row anim on an entity from its first frame; loops extra repeats.
 void set_anim(int32_t slot, int32_t anim, int32_t loops);
+// Stops an entity's animation, leaving the frame it shows.
 void clear_anim(int32_t slot);
+// One step of every entity animation, the screen fade and the step clocks.
 void step_animations();
+// Moves fade_alpha by fade_step, stopping at 0 or 1.
 void step_fade();
+// Advances the step clocks and runs the banner timer down.
 void step_clocks();
+// Takes the first idle ring; returns its index, or -1 when all are busy.
 int32_t spawn_ring(float x, float y, float radius, float thickness, int32_t delay, Color colour);
+// Idles ring i, keeping its colour.
 void reset_ring(int32_t i);
+// One step of every ring: wait out its delay, then grow and fade.
 void update_rings();
+// Draws the active rings (inside the camera).
 void draw_rings();

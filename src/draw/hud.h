@@ -7,6 +7,7 @@
 
 #include "sim/meter.h"
 
+// The shades, the meter with its sparks, the four action gauges and the people count.
 void draw_hud();
 // Whether a part of the screen lies under the HUD's shades, meter or gauges.
 bool hud_covers(Rectangle area);

@@ -78,7 +78,7 @@ void draw_corner_text(const char *text) {
 }  // namespace
 
 void draw_text_centred(const char *text, float y, Font font, Color colour, int size_factor, float spacing) {
-    draw_text_centred_at(text, 512.0f, y, font, colour, size_factor, spacing);
+    draw_text_centred_at(text, SCREEN_PIXELS * 0.5f, y, font, colour, size_factor, spacing);
 }
 
 void draw_text_centred_at(const char *text, float cx, float y, Font font, Color colour, int size_factor,

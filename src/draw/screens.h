@@ -5,12 +5,18 @@
 
 extern char stage_banner_text[32];
 
+// Text centred on the screen's width at y (or on cx), size_factor times the
+// font's base size.
 void draw_text_centred(const char *text, float y, Font font, Color colour, int size_factor, float spacing);
 void draw_text_centred_at(const char *text, float cx, float y, Font font, Color colour, int size_factor,
                           float spacing);
+// The title picture and the menu with the selected entry highlighted.
 void draw_title_screen();
+// The controls line, and the gamepad's name when one is connected.
 void draw_controls_bar(bool in_game);
+// The banner of that kind while banner_timer runs; clears banner_kind once it has run out.
 void draw_banner(int kind);
+// The summary picture and the success words.
 void draw_summary_screen();
 
 // The controls line of the top-left corner; the title screen's also names Z - SELECT.

@@ -41,13 +41,21 @@ extern Tentacle *tentacle_list[TENTACLE_SLOTS];
 // A zeroed tentacle record on the heap, or nullptr when memory runs out;
 // free_tentacles releases every record held in tentacle_list.
 Tentacle *allocate_tentacle();
-// Records allocated and not yet freed.
-int32_t live_tentacle_records();
+// A fresh tentacle rooted at (x, y) pointing along heading (degrees); 0 for nullptr.
 int32_t init_tentacle(Tentacle *t, float x, float y, float heading);
+// Lays the chain of discs along the tentacle's current curve.
 void build_tentacle(Tentacle *t);
+// One step of every tentacle: lays its discs, then advances its phases.
 void update_tentacles();
+// Outline, body and suckers through the tentacle's three drawers.
 void draw_tentacle(const Tentacle *t);
+// Frees every record in tentacle_list and empties it.
 void free_tentacles();
+// The three drawers a tentacle can hold: body disc, outline disc, nothing.
 void draw_segment_disc(float x, float y, float radius, float alpha, Color colour);
 void draw_border_disc(float x, float y, float radius, float alpha, Color colour);
 void draw_nothing_disc(float x, float y, float radius, float alpha, Color colour);
+
+// Test hooks.
+// Records allocated and not yet freed: a leak check.
+int32_t live_tentacle_records();

@@ -39,12 +39,19 @@ extern const char *const tutorial_messages[TUTORIAL_MESSAGE_COUNT];
 extern float box_pattern_u, box_pattern_v;
 extern int32_t box_pattern_phase;
 
+// Closes every box at once.
 void clear_text_boxes();
+// The tutorial's box definitions: message, box and trigger size.
 void fill_box_defs();
+// Opens box slot centred at (x, y) with a message; once it has waited
+// close_delay steps with the cat outside, it closes.
 void open_text_box(int32_t slot, int32_t x, int32_t y, int32_t width, int32_t height, int32_t message,
                    int32_t close_delay);
+// Once a frame in the tutorial: opens the box of every trigger entity the cat stands at.
 void check_text_triggers();
+// One step of every box (open, type the text, close) and of the fill pattern's drift.
 void step_text_boxes();
+// One open box with its text (screen space).
 void draw_text_box(int32_t slot);
 
 // Word wrap of a box's message, kept apart from drawing so it can be checked

@@ -15,6 +15,7 @@ struct DrawListEntry {
 
 extern DrawListEntry draw_list[ENTITY_COUNT];
 
+// The whole picture of one frame into the render target, then onto the window.
 void draw_world();
 // Draws a render texture's picture the right way up into dest, colours and
 // alpha as they are.
@@ -23,6 +24,9 @@ void copy_picture(const Texture2D &picture, Rectangle dest);
 void present_render_target();
 // Sets the camera's offset (with screen shake) and its clamped target.
 void place_camera();
+// Crossing entry k of block (bx, by), if it names a corner.
 void draw_crossing(int32_t bx, int32_t by, int32_t k);
+// One entry per pool slot, keyed by the entity's y; -1 for inactive slots.
 void build_draw_list();
+// Sorts draw_list[lo..hi] by key, smallest first.
 void sort_draw_list(int32_t lo, int32_t hi);

@@ -15,8 +15,12 @@ constexpr float ACTION_COOLDOWN = 600.0f;
 
 extern uint8_t action_latch[4];
 
+// The end of the cat's step: meow, attract, repel, bomb, each when its key
+// fires and its cooldown has run out.
 void cat_actions();
+// Drops an attractor one pixel below the cat and restarts its cooldown.
 void drop_attractor();
+// Runs every action's cooldown down by its rate, not below zero.
 void tick_cooldowns();
 // The cat's own part of a meow: animation, cooldown and sound.
 void cat_meow_part();

@@ -11,8 +11,11 @@ constexpr int PATCH_WALL_COUNT = 10;
 // these, and the cat collides with them.
 extern const Rectangle patch_walls[PATCH_WALL_COUNT];
 
+// The cat's step: input, zoom keys, movement with collision, then its actions.
 void update_cat();
 // Samples keyboard or gamepad 0 into the cat's hold flags.
 void sample_cat_input();
+// True when a w x h box centred at (cx, cy) hits a building, a park prop, a rock or the patch.
 bool cat_blocked(float cx, float cy, int32_t w, int32_t h);
+// True when a box overlaps rectangle box of the patch picture (drawn 4 times enlarged) placed at (ax, ay).
 bool patch_rect_blocked(Rectangle box, float ax, float ay, float aw, float ah);

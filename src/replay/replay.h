@@ -35,6 +35,7 @@ struct Replay {
 
 // Parses replay text; on failure returns false and describes the problem.
 bool parse_replay(const std::string &text, Replay *out, std::string *error);
+// The replay as text that parse_replay reads back exactly.
 std::string format_replay(const Replay &replay);
 
 // Gives the input of the next frame; false when there is none (the run ends).

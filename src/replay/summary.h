@@ -4,4 +4,5 @@
 #include <cstdint>
 #include <string>
 
+// "frames=... screen_state=... stage=..." and the counts of the pool, for the end of a run.
 std::string game_summary(int64_t frames);

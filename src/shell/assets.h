@@ -27,4 +27,5 @@ extern Vector2 screen_size;
 void start_up();
 // Loads the textures, maps, fonts, shaders and sounds (needs a window).
 void load_catalogue();
+// Closes the window when the process exits.
 void exit_handler();

@@ -15,15 +15,20 @@ extern float step_carry;
 extern int32_t step_count;
 extern uint8_t vsync_key_latch;
 extern uint8_t fps_key_latch;
-// Unit tests run frames without a window and switch the draw pass off.
-extern bool drawing_enabled;
 
 // Ends the process on a close request, otherwise runs one frame.
 void next_frame();
+// One frame without the close check: keys, fixed steps, draw.
 void run_frame();
+// The fixed steps of this frame's time, then the tutorial's trigger check.
 void update_steps();
 // The steps a frame of t seconds runs, updating step_scale and step_carry.
 int32_t steps_for_frame_time(float t);
 // One fixed step of the whole game, in the fixed order.
 void fixed_step();
+// At ten lit segments: the stage is complete, the success banner shows and the picture fades to black.
 void end_of_stage_check();
+
+// Test hooks.
+// Unit tests run frames without a window and switch the draw pass off.
+extern bool drawing_enabled;

@@ -7,9 +7,11 @@
 
 // Runs the game until EXIT is chosen; returns the exit status (0).
 int run_screen_flow();
+// Everything back to a new game's start: pool, world tables, meter, cooldowns, flags.
 void new_game_reset();
 // The title menu: returns the confirmed entry after the confirm delay.
 int32_t title_menu();
 // Plays stage_index until it is won, then shows the summary.
 void play_stage();
+// Fades in the summary, waits for a confirm and its release.
 void stage_summary();

@@ -22,7 +22,9 @@ enum SoundSlot : int {
 
 extern Sound sounds[SOUND_SLOTS];
 
+// Sets a slot's pitch and volume; a slot past 31 prints a diagnostic.
 void set_sound(uint32_t slot, float pitch, float volume);
+// Plays a slot's sound; slots outside the table are ignored.
 void play_sound(int slot);
 // Volume of an event d pixels from the cat: 0.5 close by, 0.1 at 1000
 // pixels, silent from 1250 on.

@@ -115,6 +115,8 @@ inline bool valid_slot(int32_t slot) { return static_cast<uint32_t>(slot) < ENTI
 
 // Lowest free slot in 1..719, or 0 (the overflow slot) when all are in use.
 int32_t find_free_slot();
+// A fresh record at (x, y, z) in the lowest free slot (0, the overflow slot,
+// when the pool is full); returns the slot.
 int32_t spawn_entity(float x, float y, float z, int32_t frame_col, float vx, float vy, float vz);
 // First active entity, in slot order, attached to parent; -1 if none.
 int32_t first_attached(int32_t parent);

@@ -20,16 +20,24 @@ extern RngState rng_state;
 void seed_rng();
 // Seeds through the same SplitMix64 expansion from a fixed value (tests, replays).
 void seed_rng_with(uint64_t seed);
+// A draw from 0 to n - 1 for n >= 1; every call advances the source.
 int32_t random_below(int32_t n);
 
+// v moved linearly from the range a..b to c..d (not clamped).
 float remap(float v, float a, float b, float c, float d);
+// Eases from `from` to `to` as t runs from t0 to t1, overshooting by k; 0 when t0 == t1.
 float ease_out_back(float t, float t0, float t1, float from, float to, float k);
+// Distance between two points, truncated.
 int32_t int_distance(int32_t ax, int32_t ay, int32_t bx, int32_t by);
 // int_distance between two entities' ground points truncated to whole pixels.
 int32_t whole_distance(const Entity &a, const Entity &b);
+// Distance between two entities' ground points.
 float entity_distance(int32_t a, int32_t b);
+// Active entities of a kind.
 int32_t count_kind(int32_t kind);
+// Other active entities of a kind within radius whole pixels of slot.
 int32_t count_kind_near(int32_t slot, int32_t radius, int32_t kind);
+// The heading nearest the direction from a to b.
 int32_t direction_to(int32_t ax, int32_t ay, int32_t bx, int32_t by);
 // Reverse of a heading: up <-> down, left <-> right.
 int32_t reverse_heading(int32_t heading);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+// Each returns the new entity's slot.
 int32_t spawn_cat(int32_t x, int32_t y, int32_t z);
 int32_t spawn_person(int32_t frame_col, float x, float y, int32_t dir);
 int32_t spawn_pumpkin(float x, float y);

@@ -82,8 +82,11 @@ struct RoadTemplate {
 constexpr int ROAD_TEMPLATE_COUNT = 11;
 extern const RoadTemplate road_templates[ROAD_TEMPLATE_COUNT];
 
+// Fills the block grid from a map image and places the patch, pumpkin, smile and tentacles.
 void decode_map(Image image, int32_t stage);
+// The road piece at a white pixel from its neighbours; TILE_NONE if no template fits.
 int32_t classify_road(int32_t column, int32_t row, Image image);
+// Same red, green and blue (alpha is ignored).
 bool color_match(Color first, Color second);
 
 // Sides of a block that a piece of road runs out of.
@@ -95,8 +98,12 @@ enum RoadArm : int32_t {
 };
 // The RoadArm flags of a tile code; 0 for anything but road.
 int32_t road_arms(int32_t code);
+// A point on a circle at angle degrees: x = sin, y = cos, times radius.
 float orbit_x(float angle, float radius);
 float orbit_y(float angle, float radius);
+// Tiles and buildings 0, crossings and rock list empty.
 void clear_world_grids();
+// The tile kind table: images, navigation zones and doors.
 void fill_tile_kinds();
+// The new-game reset of grids, tile kinds, stage table and box definitions.
 void reset_world_tables();
