@@ -11,6 +11,7 @@
 void draw_hud();
 // Whether a part of the screen lies under the HUD's shades, meter or gauges.
 bool hud_covers(Rectangle area);
+// Action i's gauge with its top-left at (x, y): the cooldown filling up.
 void draw_action_gauge(int32_t i, float x, float y);
 // Fill height of an action gauge for a cooldown (0 just used, 112 ready).
 float gauge_fill_height(float cooldown);
