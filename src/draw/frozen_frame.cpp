@@ -4,7 +4,7 @@
 #include "draw/world_draw.h"
 #include "raylib.h"
 #include "shell/assets.h"
-#include "shell/pause.h"
+#include "sim/game_record.h"
 
 namespace {
 

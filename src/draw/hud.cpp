@@ -8,7 +8,6 @@
 #include "player/actions.h"
 #include "raylib.h"
 #include "shell/assets.h"
-#include "shell/pause.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
 

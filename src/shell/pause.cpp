@@ -7,9 +7,6 @@
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
 
-int32_t frozen_panel = PANEL_NONE;
-bool fast_forward_on = false;
-
 namespace {
 
 constexpr float ONE_STEP = 1.0f / 60.0f;

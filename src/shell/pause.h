@@ -6,18 +6,7 @@
 
 #include <cstdint>
 
-enum FrozenPanel : int32_t {
-    PANEL_NONE = 0,   // the game runs
-    PANEL_PAUSE = 1,
-    PANEL_OPTIONS = 2,
-};
-
-constexpr int32_t FAST_FORWARD_STEPS = 3;
-
-// The panel over the frozen picture; PANEL_NONE while the game runs.
-extern int32_t frozen_panel;
-// Whether the current frame runs its steps at fast-forward.
-extern bool fast_forward_on;
+#include "sim/game_record.h"
 
 // The fixed steps each step of frame time runs this frame: three while Tab or
 // a shoulder button is held in a stage, otherwise one.

@@ -26,6 +26,8 @@ float fade_alpha = 0.0f;
 Camera2D camera = {{512, 512}, {512, 512}, 0.0f, 1.0f};
 int32_t screen_shake = 0;
 uint8_t debug_overlay = 0;
+int32_t frozen_panel = PANEL_NONE;
+bool fast_forward_on = false;
 
 void start_fade(Color colour, float alpha, float step) {
     fade_colour = colour;

@@ -93,6 +93,17 @@ extern int32_t screen_shake;
 // F1's FPS counter and debug labels.
 extern uint8_t debug_overlay;
 
+// Pause and fast-forward: the panel over the frozen picture (PANEL_NONE
+// while the game runs) and whether this frame's steps run fast.
+enum FrozenPanel : int32_t {
+    PANEL_NONE = 0,
+    PANEL_PAUSE = 1,
+    PANEL_OPTIONS = 2,
+};
+constexpr int32_t FAST_FORWARD_STEPS = 3;
+extern int32_t frozen_panel;
+extern bool fast_forward_on;
+
 // Starts the full-screen fade in colour from alpha, moving by step each step
 // (negative: fading the picture in).
 void start_fade(Color colour, float alpha, float step);
