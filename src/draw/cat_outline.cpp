@@ -10,9 +10,6 @@
 
 namespace {
 
-// Hot pink: no ground, roof, tree or walker of the town comes near it, and
-// the outline's dark rim carries it over the light sidewalks.
-constexpr Color OUTLINE_TINT = {255, 84, 200, 255};
 // The outline cell sits right below each of the cat's cells.
 constexpr int32_t OUTLINE_ROW = 1;
 // The cat is looked for at this many points across and down its cell.
@@ -103,6 +100,6 @@ void draw_cat_outline() {
     SpriteGeometry g = steady_geometry(cat);
     g.source.y += static_cast<float>(OUTLINE_ROW * cat.frame_h);
     BeginMode2D(camera);
-    DrawTexturePro(cat.texture, g.source, g.dest, g.origin, cat.rotation, OUTLINE_TINT);
+    DrawTexturePro(cat.texture, g.source, g.dest, g.origin, cat.rotation, CAT_OUTLINE_TINT);
     EndMode2D();
 }

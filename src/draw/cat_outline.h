@@ -1,6 +1,12 @@
 // The cat's outline shown through whatever covers it.
 #pragma once
 
+#include "raylib.h"
+
+// Hot pink: no ground, roof, tree or walker of the town comes near it, and
+// the outline's dark rim carries it over the light sidewalks.
+constexpr Color CAT_OUTLINE_TINT = {255, 84, 200, 255};
+
 // True when something drawn after the cat overlaps it (its own drops, a
 // walker or tree in front, a building's roof) or the HUD lies over it; reads
 // the draw list of this frame and the camera.

@@ -19,6 +19,7 @@ struct FontLayout {
     bool loaded = false;
     int base_size = 0;
     std::vector<Rectangle> glyphs;   // codes 32, 33, ...
+    std::vector<std::string> ink;    // per glyph, row by row: '#' inked, '.' clear
     bool key_inside_glyph = false;
 
     int width(const std::string &text, int size_factor, int spacing) const {
@@ -58,8 +59,13 @@ FontLayout read_font(const std::string &name) {
             int gw = 0;
             while (gx + gw < w && !key(gx + gw, gy)) ++gw;
             f.glyphs.push_back({(float)gx, (float)gy, (float)gw, (float)height});
+            std::string ink;
             for (int yy = gy; yy < gy + height && yy < h; ++yy)
-                for (int xx = gx; xx < gx + gw; ++xx) f.key_inside_glyph |= key(xx, yy);
+                for (int xx = gx; xx < gx + gw; ++xx) {
+                    f.key_inside_glyph |= key(xx, yy);
+                    ink += px[yy * w + xx].a > 0 && !key(xx, yy) ? '#' : '.';
+                }
+            f.ink.push_back(ink);
             gx += gw + spacing;
         }
     }
@@ -105,11 +111,28 @@ TEST(AssetsFonts, TheSuccessBannerFitsTheScreen) {
 TEST(AssetsFonts, TheControlsLineFitsTheScreenAtThreeTimesItsSize) {
     FontLayout f = read_font("3x_square.png");
     ASSERT_TRUE(f.loaded);
-    for (size_t i = 0; i < f.glyphs.size(); ++i) EXPECT_EQ(f.glyphs[i].width, 3) << "code " << i + 32;
     const std::string title_line =
         "ARROWS/WASD - MOVE                 Z - SELECT                 J/K - JOYSTICK/KEYBOARD";
     ASSERT_EQ(title_line.size(), 85u);
     EXPECT_LE(f.width(title_line, 3, 3), 1024);
+}
+
+TEST(AssetsFonts, NoTwoSmallLettersOrDigitsCanBeTakenForEachOther) {
+    // Drawn 15 pixels tall in the controls bar: two glyphs of one width that
+    // differ in a single pixel (H and M, K or W once did) read as one.
+    FontLayout f = read_font("3x_square.png");
+    ASSERT_TRUE(f.loaded);
+    std::string shown;
+    for (char c = 'A'; c <= 'Z'; ++c) shown += c;
+    for (char c = '0'; c <= '9'; ++c) shown += c;
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const std::string &a = f.ink[shown[i] - 32], &b = f.ink[shown[j] - 32];
+            if (f.glyphs[shown[i] - 32].width != f.glyphs[shown[j] - 32].width) continue;
+            int differing = 0;
+            for (size_t k = 0; k < a.size(); ++k) differing += a[k] != b[k];
+            EXPECT_GE(differing, 2) << shown[i] << " and " << shown[j];
+        }
 }
 
 TEST(AssetsFonts, CounterDigitsShareOneWidth) {

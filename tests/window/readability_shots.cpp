@@ -167,6 +167,25 @@ void check_walkers(const char *name, float zoom) {
     UnloadImage(shot);
 }
 
+bool is_orange(Color c) { return c.r > 200 && c.g > 100 && c.g < 200 && c.b < 60; }
+
+// The controls line on the title screen, cut out at its drawn size.
+void check_controls_line() {
+    new_game_reset();
+    screen_state = SCREEN_TITLE;
+    fade_alpha = 0.0f;
+    draw_world();
+    Image picture = LoadImageFromTexture(render_target.texture);
+    ImageFlipVertical(&picture);
+    ImageFormat(&picture, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
+    ImageCrop(&picture, Rectangle{0, 0, 1024, 24});
+    const std::string path = out_dir + "/controls_line.png";
+    if (!ExportImage(picture, path.c_str())) expect(false, "controls line", "could not write " + path);
+    // The line runs to its last letter inside the screen.
+    expect(count_in(picture, Rectangle{990, 0, 34, 24}, is_orange) > 10, "controls line", "ends inside the screen");
+    UnloadImage(picture);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -190,6 +209,7 @@ int main(int argc, char **argv) {
     check_cat_under_the_hud();
     check_walkers("walkers_zoom_1", 1.0f);
     check_walkers("walkers_far", 0.5f);
+    check_controls_line();
 
     CloseWindow();
     std::printf("%s\n", failures == 0 ? "PASS" : "FAILED");

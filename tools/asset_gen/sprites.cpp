@@ -184,17 +184,19 @@ const Outfit hoodie = {rgb(62, 58, 62),    rgb(52, 48, 52),    rgb(90, 88, 96), 
 enum class Tough { cop, thug };
 
 void police_kit(Canvas &c, int bob) {
-    // A peaked cap: light crown with a badge, dark band and a peak over the eyes.
+    // A peaked cap: dark crown with a white badge, a black band and a peak
+    // over the eye, which sits a row lower than a townsperson's.
     int hy = 2 - bob;
-    c.hline(5, 10, hy - 3, pal::ink);
-    c.hline(4, 10, hy - 2, rgb(96, 96, 106));
+    c.hline(5, 10, hy - 2, pal::ink);
     c.hline(4, 10, hy - 1, rgb(96, 96, 106));
-    c.set(8, hy - 2, rgb(255, 255, 255));
+    c.hline(4, 10, hy, rgb(96, 96, 106));
     c.set(8, hy - 1, rgb(255, 255, 255));
-    c.hline(5, 10, hy, rgb(40, 40, 48));
-    c.hline(9, 12, hy + 1, pal::ink);
-    c.set(3, hy - 2, pal::ink);
+    c.set(8, hy, rgb(255, 255, 255));
+    c.hline(5, 10, hy + 1, rgb(40, 40, 48));
+    c.hline(9, 12, hy + 2, pal::ink);
     c.set(3, hy - 1, pal::ink);
+    c.set(3, hy, pal::ink);
+    c.set(9, hy + 3, pal::ink);
     // Collar, badge on the chest, belt with a buckle.
     c.set(10, 9 - bob, rgb(255, 255, 255));
     c.set(11, 9 - bob, rgb(236, 236, 240));

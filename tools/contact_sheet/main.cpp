@@ -2,6 +2,9 @@
 // by eye, entirely on the CPU (no window):
 //   sheets.png   every sprite sheet enlarged, cut into its cells and numbered
 //   sprites.png  the 16-pixel sheet enlarged over each kind of ground
+//   walkers.png  a cop, a thug, every look of a townsperson and the cat with
+//                its outline, tinted as the game draws them, at zoom 1 and at
+//                the far zoom over each kind of ground
 //   tiles.png    the tile sheet, ten numbered tiles a row
 //   screens.png  the title screen put together from its pictures and fonts
 //   map_0.png, map_1.png   each stage decoded by the game's own loader and
@@ -16,6 +19,9 @@
 #include <vector>
 
 #include "raylib.h"
+#include "draw/animation.h"
+#include "draw/cat_outline.h"
+#include "draw/sprites.h"
 #include "shell/assets.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
@@ -128,9 +134,11 @@ int draw_sheet(Image &page, int y, const std::string &name, int cell_w, int cell
 }
 
 void sheets_page() {
-    Image page = checker(1600, 2300);
+    Image page = checker(1760, 2300);
     int y = 8;
-    y = draw_sheet(page, y, "tex_16x.png", 16, 20, 4, 16);
+    // One line per sheet row: row 0 holds the named cells, the rows below
+    // the other looks under the same columns.
+    y = draw_sheet(page, y, "tex_16x.png", 16, 20, 3, 32);
     y = draw_sheet(page, y, "tex_32x.png", 32, 32, 4, 8);
     y = draw_sheet(page, y, "tex_64x.png", 64, 64, 3, 8);
     y = draw_sheet(page, y, "tex_buildings.png", 128, 192, 1, 7);
@@ -198,6 +206,8 @@ void sheets_page() {
     y += 24;
     text(page, square, "Xbox 360 Controller (XInput STANDARD GAMEPAD) 0123456789 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~", 8, y, 3, 3, WHITE);
     y += 24;
+    text(page, square, "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 HMWKNX O0 B8 S5 Z2", 8, y, 3, 3, WHITE);
+    y += 24;
     text(page, buck, "00 04 05 09 12 37 86 123", 8, y + 2, 4, 1, BLACK);
     text(page, buck, "00 04 05 09 12 37 86 123", 6, y, 4, 1, YELLOW);
     text(page, cfont, "  c_font: The quick brown fox jumps over the lazy dog. 0123456789", 500, y, 2, 1, WHITE);
@@ -220,14 +230,62 @@ void sprites_page() {
                           Rectangle{(float)x, (float)y, grounds[g].width * scale, 20.0f * scale}, WHITE);
             for (int c = 0; c < cols / 2; ++c) {
                 int cell = half * (cols / 2) + c;
-                Color tint = cell >= 23 && cell != 25 ? (g & 1 ? Color{255, 41, 18, 255} : Color{25, 113, 180, 255}) : WHITE;
+                // Cop cells over the odd grounds, thug cells (one row down) over the even.
+                const bool tough = cell >= 23 && cell != 25;
+                Color tint = tough ? (g & 1 ? Color{255, 41, 18, 255} : Color{25, 113, 180, 255}) : WHITE;
                 if (cell == 18) tint = ORANGE;
-                ImageDraw(&page, s16, Rectangle{16.0f * cell, 0, 16, 20},
+                const float row = tough && (g & 1) ? 20.0f : 0.0f;
+                ImageDraw(&page, s16, Rectangle{16.0f * cell, row, 16, 20},
                           Rectangle{8.0f + c * 16 * scale, (float)y, 16.0f * scale, 20.0f * scale}, tint);
                 label(page, std::to_string(cell), 10 + c * 16 * scale, y + 2, Color{255, 220, 120, 255});
             }
         }
     ExportImage(page, (out_dir + "/sprites.png").c_str());
+    UnloadImage(page);
+    UnloadImage(s16);
+    UnloadImage(tiles);
+}
+
+// The walkers and the cat as the game draws them: each spawned by the game's
+// own spawner (its tint) and cut from the row the game picks for it.
+void walkers_page() {
+    Image s16 = load("tex_16x.png"), tiles = load("tex_tiles.png");
+    for (uint32_t slot = 0; slot < ENTITY_COUNT; ++slot) kill_entity(slot);
+    std::vector<int32_t> figures = {spawn_cop_or_thug(26, 0, 0, 0, HEADING_RIGHT),
+                                    spawn_cop_or_thug(26, 0, 0, 1, HEADING_RIGHT)};
+    while (figures.size() < 6) {
+        const int32_t slot = spawn_person(1, 0, 0, HEADING_RIGHT);
+        // One person of each look: the look follows the slot.
+        if (look_row(entities[slot], slot) == (int)figures.size() - 2) figures.push_back(slot);
+    }
+    const Rectangle grounds[4] = {{64 * 2 + 16, 16, 32, 32}, {64 * 1 + 0, 0, 16, 16}, {64 * 42, 0, 64, 64}, {64 * 25, 20, 30, 30}};
+    const int strip = 80 + 16;
+    Image page = GenImageColor(1200, 4 * strip + 8, BLACK);
+    auto cell = [&](int col, int row, float x, float y, float scale, Color tint) {
+        ImageDraw(&page, s16, Rectangle{16.0f * col, 20.0f * row, 16, 20}, Rectangle{x, y, 16 * scale, 20 * scale}, tint);
+    };
+    for (int g = 0; g < 4; ++g) {
+        const int y = 8 + g * strip;
+        for (int x = 0; x < page.width; x += (int)grounds[g].width * 4)
+            ImageDraw(&page, tiles, grounds[g], Rectangle{(float)x, (float)y, grounds[g].width * 4, (float)strip - 8}, WHITE);
+        for (float scale : {4.0f, 2.0f}) {
+            float x = scale == 4.0f ? 8.0f : 720.0f;
+            const float top = y + (80 - 20 * scale);
+            for (int32_t slot : figures) {
+                const Entity &e = entities[slot];
+                cell(e.frame_col, e.frame_row + look_row(e, slot), x, top, scale, e.tint);
+                x += 18 * scale;
+            }
+            // The cat, and the cat behind a townsperson with its outline over both.
+            cell(CAT_IDLE_COLUMN, 0, x, top, scale, WHITE);
+            x += 18 * scale;
+            cell(CAT_IDLE_COLUMN, 0, x, top, scale, WHITE);
+            cell(1, 0, x + 3 * scale, top + 3 * scale, scale, WHITE);
+            cell(CAT_IDLE_COLUMN, 1, x, top, scale, CAT_OUTLINE_TINT);
+        }
+    }
+    for (uint32_t slot = 0; slot < ENTITY_COUNT; ++slot) kill_entity(slot);
+    ExportImage(page, (out_dir + "/walkers.png").c_str());
     UnloadImage(page);
     UnloadImage(s16);
     UnloadImage(tiles);
@@ -297,7 +355,7 @@ struct SheetImages {
 };
 
 // Draws one entity a quarter of its world size (a 4x sprite 1:1).
-void draw_entity(Image &dst, const SheetImages &im, const Entity &e, float k) {
+void draw_entity(Image &dst, const SheetImages &im, const Entity &e, int32_t slot, float k) {
     const Image *sheet = nullptr;
     if (e.kind == KIND_PUMPKIN) sheet = e.frame_h == 64 ? &im.smile : &im.pumpkin;
     else if (e.frame_h == 192) sheet = &im.buildings;
@@ -308,7 +366,8 @@ void draw_entity(Image &dst, const SheetImages &im, const Entity &e, float k) {
     float s = e.scale * k;
     float cx = e.x * k, cy = (e.y - e.frame_h * e.scale * 0.5f - e.z) * k;
     Rectangle dst_r{cx - e.frame_w * s / 2, cy - e.frame_h * s / 2, e.frame_w * s, e.frame_h * s};
-    Image cell = ImageFromImage(*sheet, Rectangle{(float)(e.frame_col * e.frame_w), (float)(e.frame_row * e.frame_h),
+    const int row = e.frame_row + (sheet == &im.s16 ? look_row(e, slot) : 0);
+    Image cell = ImageFromImage(*sheet, Rectangle{(float)(e.frame_col * e.frame_w), (float)(row * e.frame_h),
                                                   (float)e.frame_w, (float)e.frame_h});
     if (e.flip_x) ImageFlipHorizontal(&cell);
     Color tint = e.tint;
@@ -344,7 +403,7 @@ void map_page(int stage, const SheetImages &im) {
     for (int i = 0; i < ENTITY_COUNT; ++i)
         if (entities[i].active) order.push_back(i);
     std::stable_sort(order.begin(), order.end(), [](int a, int b) { return (int)entities[a].y < (int)entities[b].y; });
-    for (int i : order) draw_entity(page, im, entities[i], k);
+    for (int i : order) draw_entity(page, im, entities[i], i, k);
     ExportImage(page, (out_dir + "/map_" + std::to_string(stage) + ".png").c_str());
     // Stage 1: the patch and its surroundings; stage 0: a corner of the town.
     const Rectangle close_up = stage == 1 ? Rectangle{(game.patch_x - 1) * 64.0f, (game.patch_y - 1) * 64.0f, 6 * 64, 6 * 64}
@@ -370,6 +429,7 @@ int main(int argc, char **argv) {
     label_font = load_font("3x_square.png");
     sheets_page();
     sprites_page();
+    walkers_page();
     tiles_page();
     screens_page();
 
