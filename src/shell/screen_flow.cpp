@@ -72,9 +72,15 @@ void finish_stage_fade() {
 
 }  // namespace
 
-int run_screen_flow() {
+int run_screen_flow(int32_t opening_stage) {
     for (;;) {
         new_game_reset();
+        if (opening_stage != -1) {
+            stage_index = opening_stage;
+            opening_stage = -1;
+            play_stage();
+            continue;
+        }
         const int32_t choice = title_menu();
         if (choice == MENU_EXIT) return 0;
         stage_index = choice == MENU_TUTORIAL ? 0 : 1;

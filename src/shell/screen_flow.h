@@ -5,8 +5,10 @@
 
 #include "sim/game_record.h"
 
-// Runs the game until EXIT is chosen; returns the exit status (0).
-int run_screen_flow();
+// Runs the game until EXIT is chosen; returns the exit status (0). An
+// opening stage (not -1) is played first, without the title, which follows
+// once it is won.
+int run_screen_flow(int32_t opening_stage = -1);
 // Everything back to a new game's start: pool, world tables, meter, cooldowns, flags.
 void new_game_reset();
 // The title menu: returns the confirmed entry after the confirm delay.

@@ -122,6 +122,13 @@ bool read_and_check_stage(const std::string &map_path, FILE *out, uint32_t *chec
     return problems.empty();
 }
 
+bool prepare_stage_to_play(const std::string &map_path, uint32_t *checksum) {
+    SetTraceLogLevel(LOG_ERROR);
+    if (read_and_check_stage(map_path, stderr, checksum)) return true;
+    std::fprintf(stderr, "%s: the stage cannot be played until these are mended\n", map_path.c_str());
+    return false;
+}
+
 int check_stage_command(const std::string &map_path) {
     SetTraceLogLevel(LOG_ERROR);
     if (read_and_check_stage(map_path, stdout, nullptr)) {

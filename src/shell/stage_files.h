@@ -30,6 +30,11 @@ bool read_stage_files(const std::string &map_path, StageOnDisk *out, std::vector
 // could be read.
 bool read_and_check_stage(const std::string &map_path, FILE *out, uint32_t *checksum);
 
+// vornash --stage MAP: reads and checks the stage and leaves it installed
+// as the custom stage; false, after printing every problem to standard
+// error, when it cannot be played.
+bool prepare_stage_to_play(const std::string &map_path, uint32_t *checksum);
+
 // vornash --check-stage MAP: prints every problem, then a closing line;
 // returns 0 when there was none, 1 otherwise.
 int check_stage_command(const std::string &map_path);

@@ -5,17 +5,22 @@
 #include <vector>
 
 #include "raylib.h"
+#include "world/grid.h"
+
+// A colour outside the map palette, close to red as a slip of the brush.
+constexpr Color OFF_PALETTE_RED = {250, 0, 0, 255};
 
 // One character per block: W road, R patch, B building, K crack shack,
-// G park, anything else empty ground.
+// G park, ? a colour outside the palette, anything else open ground.
 inline Color map_colour(char c) {
     switch (c) {
-        case 'W': return {255, 255, 255, 255};
-        case 'R': return {255, 0, 0, 255};
-        case 'B': return {0, 0, 255, 255};
-        case 'K': return {0, 0, 0, 255};
-        case 'G': return {0, 255, 0, 255};
-        default: return {90, 90, 90, 255};
+        case 'W': return MAP_WHITE;
+        case 'R': return MAP_RED;
+        case 'B': return MAP_BLUE;
+        case 'K': return MAP_BLACK;
+        case 'G': return MAP_GREEN;
+        case '?': return OFF_PALETTE_RED;
+        default: return MAP_GROUND;
     }
 }
 

@@ -1,0 +1,198 @@
+// The stage checker on a small stage that plays well, and on broken copies
+// of it, one for each mistake a designer can make.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "sim/rng.h"
+#include "support/custom_stage_fixture.h"
+#include "support/source_assets.h"
+#include "support/stage_maps.h"
+#include "world/stage_check.h"
+
+namespace {
+
+using K = ProblemKind;
+
+// A ring road with a road across it; the patch in the west, a house and the
+// crack shack with their doors on the southern road.
+const std::vector<std::string> GOOD_MAP = {
+    "WWWWWWWWWWWW",
+    "WR...W.....W",
+    "W....W.....W",
+    "W....WB.K..W",
+    "W....W.....W",
+    "WWWWWWWWWWWW",
+};
+
+const char *const GOOD_STAGE_FILE =
+    "start 0 2\n"
+    "crossing 5 5 0 top-left left-right   # over the road north of the T-junction\n"
+    "rock 5 2 top-left\n";
+
+struct Found {
+    K kind;
+    int32_t column, row, line;
+    bool operator==(const Found &) const = default;
+};
+
+std::string describe(const std::vector<Found> &found) {
+    static const char *const names[] = {
+        "MAP_TOO_LARGE", "OFF_PALETTE",         "NO_PATCH", "PATCH_PAST_EDGE",     "BUILDING_PAST_EDGE",
+        "DOOR_NOT_ON_ROAD", "ROAD_UNMATCHED", "CROSSING_MISPLACED", "ROCK_NOT_ON_GROUND", "START_NOT_ON_GROUND",
+        "ROAD_UNREACHED",
+    };
+    std::string text;
+    for (const Found &f : found) {
+        text += std::string(names[static_cast<int>(f.kind)]) + " (" + std::to_string(f.column) + ", " +
+                std::to_string(f.row) + ") line " + std::to_string(f.line) + "\n";
+    }
+    return text;
+}
+
+class StageCheck : public CustomStageTest {
+protected:
+    std::vector<StageProblem> problems;
+
+    std::vector<Found> check(const std::vector<std::string> &rows, const std::string &file_text) {
+        Image map = map_from_rows(rows);
+        problems = check_stage(map, stage_file(file_text));
+        UnloadImage(map);
+        std::vector<Found> found;
+        for (const StageProblem &p : problems) found.push_back({p.kind, p.column, p.row, p.line});
+        return found;
+    }
+};
+
+TEST_F(StageCheck, TheGoodStagePassesAndLoadsAsTheGameWouldPlayIt) {
+    EXPECT_EQ(describe(check(GOOD_MAP, GOOD_STAGE_FILE)), "");
+    EXPECT_EQ(game.stage, CUSTOM_STAGE);
+    EXPECT_EQ(game.tile[5][5], TILE_T_NO_S);
+    EXPECT_EQ(game.crossing[5][5][0].corner, CORNER_TL);
+    EXPECT_EQ(game.crossing[5][5][0].vertical, 0);
+    EXPECT_EQ(game.rock_list[0].column, 5);
+    EXPECT_EQ(game.rock_list[1].column, -1);
+    EXPECT_EQ(count_kind(KIND_ROCK), 1);
+    EXPECT_NE(game.pumpkin_slot, -1);
+    // The cat's start is the middle of its block; the rest is the main stage's row.
+    EXPECT_EQ(stage_table[CUSTOM_STAGE].start_x, 128);
+    EXPECT_EQ(stage_table[CUSTOM_STAGE].start_y, 2 * 256 + 128);
+    EXPECT_EQ(stage_table[CUSTOM_STAGE].people_cap, MAIN_STAGE_ROW.people_cap);
+}
+
+struct BrokenStage {
+    const char *name;
+    std::vector<std::string> rows;
+    const char *stage_file;
+    std::vector<Found> expected;
+};
+
+std::vector<std::string> with_rows(std::vector<std::string> rows, const std::vector<std::string> &more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+std::vector<std::string> widened(std::vector<std::string> rows, size_t width) {
+    for (std::string &r : rows) r.resize(width, '.');
+    return rows;
+}
+
+std::vector<std::string> replaced(std::vector<std::string> rows, size_t row, const std::string &text) {
+    rows[row] = text;
+    return rows;
+}
+
+const BrokenStage broken_stages[] = {
+    {"map wider than the grid", widened(GOOD_MAP, 33), GOOD_STAGE_FILE, {{K::MAP_TOO_LARGE, -1, -1, 0}}},
+    // The stray colour under the house's footprint is never seen.
+    {"colour outside the palette",
+     replaced(replaced(GOOD_MAP, 1, "WR...W.?...W"), 3, "W....WB?K..W"),
+     GOOD_STAGE_FILE,
+     {{K::OFF_PALETTE, 7, 1, 0}}},
+    {"no patch", replaced(GOOD_MAP, 1, "W....W.....W"), GOOD_STAGE_FILE, {{K::NO_PATCH, -1, -1, 0}}},
+    {"patch gate row below the map",
+     replaced(replaced(GOOD_MAP, 1, "W....W.....W"), 2, "WR...W.....W"),
+     GOOD_STAGE_FILE,
+     {{K::PATCH_PAST_EDGE, 1, 2, 0}}},
+    {"building past the bottom edge",
+     with_rows(GOOD_MAP, {"......B....."}),
+     GOOD_STAGE_FILE,
+     {{K::BUILDING_PAST_EDGE, 6, 6, 0}}},
+    {"door onto open ground",
+     replaced(replaced(GOOD_MAP, 2, "W....WB....W"), 3, "W....W..K..W"),
+     GOOD_STAGE_FILE,
+     {{K::DOOR_NOT_ON_ROAD, 6, 2, 0}}},
+    {"dead end", replaced(GOOD_MAP, 1, "WR...W.W...W"), GOOD_STAGE_FILE, {{K::ROAD_UNMATCHED, 7, 1, 0}}},
+    {"crossing on a corner its entry does not have",
+     GOOD_MAP,
+     "start 0 2\ncrossing 5 5 0 top-right left-right\nrock 5 2 top-left\n",
+     {{K::CROSSING_MISPLACED, 5, 5, 2}}},
+    {"crossing where no road runs",
+     GOOD_MAP,
+     "start 0 2\ncrossing 5 2 0 top-left up-down\nrock 5 2 top-left\n",
+     {{K::CROSSING_MISPLACED, 5, 2, 2}}},
+    {"rock in the patch",
+     GOOD_MAP,
+     "start 0 2\ncrossing 5 5 0 top-left left-right\nrock 2 2 top-left\n",
+     {{K::ROCK_NOT_ON_GROUND, 2, 2, 3}}},
+    {"cat starting inside a house",
+     GOOD_MAP,
+     "start 6 4\ncrossing 5 5 0 top-left left-right\nrock 5 2 top-left\n",
+     {{K::START_NOT_ON_GROUND, 6, 4, 1}}},
+    {"cat starting outside the map",
+     GOOD_MAP,
+     "start 20 2\ncrossing 5 5 0 top-left left-right\nrock 5 2 top-left\n",
+     {{K::START_NOT_ON_GROUND, 20, 2, 1}}},
+    {"a loop of road no door leads to",
+     with_rows(GOOD_MAP, {"............", "......WWW...", "......W.W...", "......WWW..."}),
+     GOOD_STAGE_FILE,
+     {{K::ROAD_UNREACHED, 6, 7, 0}}},
+};
+
+class BrokenStageCheck : public StageCheck, public ::testing::WithParamInterface<BrokenStage> {};
+
+TEST_P(BrokenStageCheck, FindsExactlyTheMistake) {
+    const BrokenStage &broken = GetParam();
+    EXPECT_EQ(describe(check(broken.rows, broken.stage_file)), describe(broken.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(StageCheck, BrokenStageCheck, ::testing::ValuesIn(broken_stages),
+                         [](const auto &info) {
+                             std::string name = info.param.name;
+                             for (char &c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+TEST_F(StageCheck, MessagesNameTheFileLineAndBlock) {
+    check(with_rows(GOOD_MAP, {"............", "......WWW...", "......W.W...", "......WWW..."}),
+          "start 6 4\n");
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(format_problem(problems[0], "my.png", "my.stage"),
+              "my.stage:1: block (6, 4): the cat's start is inside a building");
+    EXPECT_EQ(format_problem(problems[1], "my.png", "my.stage"),
+              "my.png: block (6, 7): no door leads to this road or the 7 road blocks joined to it");
+}
+
+TEST_F(StageCheck, ManyProblemsAreAllReportedInScanOrder) {
+    const std::vector<Found> found =
+        check(replaced(replaced(GOOD_MAP, 0, "WWWWWWWWWWW?"), 4, "W?...W....?W"), GOOD_STAGE_FILE);
+    // The corner pixel is gone, so the ring's east side is cut off as well.
+    ASSERT_GE(found.size(), 3u);
+    EXPECT_EQ(found[0], (Found{K::OFF_PALETTE, 11, 0, 0}));
+    EXPECT_EQ(found[1], (Found{K::OFF_PALETTE, 10, 4, 0}));
+}
+
+// The game's own maps need none of a stage file's placements to pass.
+TEST_F(StageCheck, TheShippedMapsPass) {
+    for (int stage : {0, 1}) {
+        Image map = LoadImage(shipped_map_path(stage).c_str());
+        ASSERT_TRUE(IsImageValid(map)) << shipped_map_path(stage);
+        problems = check_stage(map, default_stage_file());
+        UnloadImage(map);
+        for (const StageProblem &p : problems) ADD_FAILURE() << format_problem(p, shipped_map_path(stage), "");
+    }
+}
+
+}  // namespace
