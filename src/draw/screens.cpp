@@ -7,6 +7,7 @@
 #include "shell/assets.h"
 #include "shell/seam.h"
 #include "sim/game_record.h"
+#include "world/custom_stage.h"
 
 char stage_banner_text[32];
 
@@ -20,6 +21,8 @@ constexpr float ORBIT_Y = 65.0f;
 constexpr float LOGO_Y = 50.0f;
 constexpr float BANNER_Y = 341.33334f;   // a third of the screen
 constexpr float BANNER_OVER = 0.01f;
+constexpr int BANNER_SIZE_FACTOR = 6;
+constexpr float BANNER_MAX_WIDTH = 984.0f;
 constexpr float PROMPT_Y = 959.0f;
 
 struct MenuRow {
@@ -111,16 +114,34 @@ const char *banner_text(int kind) {
     switch (kind) {
         case BANNER_SUCCESS: return "SUCCESS!";
         case BANNER_STAGE:
+            if (const char *title = custom_stage_title()) return title;
             std::snprintf(stage_banner_text, sizeof stage_banner_text, "STAGE %02d", game.stage);
             return stage_banner_text;
         default: return nullptr;
     }
 }
 
+namespace {
+
+// The banner's size: six times the font, less for a stage title too long
+// to fit across the screen at that size.
+int banner_size_factor(const char *text) {
+    int factor = BANNER_SIZE_FACTOR;
+    while (factor > 1) {
+        const float size = static_cast<float>(font_16x_bubble.baseSize * factor);
+        if (MeasureTextEx(font_16x_bubble, text, size, static_cast<float>(factor)).x <= BANNER_MAX_WIDTH) break;
+        --factor;
+    }
+    return factor;
+}
+
+}  // namespace
+
 void draw_banner(int kind) {
     const float opacity = banner_timer * 4.0f;
     if (const char *text = banner_text(kind)) {
-        draw_text_centred(text, BANNER_Y, font_16x_bubble, Fade(ORANGE, opacity), 6, 6.0f);
+        const int factor = banner_size_factor(text);
+        draw_text_centred(text, BANNER_Y, font_16x_bubble, Fade(ORANGE, opacity), factor, static_cast<float>(factor));
     }
     if (banner_timer <= BANNER_OVER) banner_kind = -1;
 }

@@ -183,6 +183,19 @@ bool default_keys(const KeyBindings &keys) {
     return std::equal(std::begin(keys.key), std::end(keys.key), std::begin(defaults.key));
 }
 
+// "stage <8 hex digits> <path>": the path is the rest of the line, spaces and all.
+bool parse_stage_line(std::istringstream &words, Replay *replay) {
+    std::string checksum, path;
+    if (!(words >> checksum) || checksum.size() != 8 || checksum.find_first_not_of("0123456789abcdef") != std::string::npos) {
+        return false;
+    }
+    std::getline(words >> std::ws, path);
+    if (path.empty()) return false;
+    replay->stage_checksum = static_cast<uint32_t>(std::stoul(checksum, nullptr, 16));
+    replay->stage_path = path;
+    return true;
+}
+
 }  // namespace
 
 int replay_input_bit(const std::string &name) {
@@ -224,6 +237,10 @@ bool parse_replay(const std::string &text, Replay *out, std::string *error) {
             if (!parse_keys(words, &replay.keys)) return fail("expected \"keys\" and five different keys");
             continue;
         }
+        if (first == "stage" && replay.frames.empty() && replay.stage_path.empty()) {
+            if (!parse_stage_line(words, &replay)) return fail("expected \"stage <checksum> <map picture>\"");
+            continue;
+        }
         long long count = 0;
         float frame_time = 0.0f;
         try {
@@ -255,6 +272,11 @@ bool parse_replay(const std::string &text, Replay *out, std::string *error) {
 std::string format_replay(const Replay &replay) {
     std::string text = std::string(HEADER) + "\nseed " + std::to_string(replay.seed) + "\n";
     if (!default_keys(replay.keys) && bindings_valid(replay.keys)) text += format_keys(replay.keys);
+    if (!replay.stage_path.empty()) {
+        char line[24];
+        snprintf(line, sizeof line, "stage %08x ", replay.stage_checksum);
+        text += line + replay.stage_path + "\n";
+    }
     size_t i = 0;
     while (i < replay.frames.size()) {
         const ReplayFrame &frame = replay.frames[i];

@@ -30,6 +30,10 @@ struct ReplayFrame {
 struct Replay {
     uint64_t seed = 0;
     KeyBindings keys = default_key_bindings();
+    // A replay of a custom stage names its map picture and the checksum of
+    // the picture and stage file it was recorded with; empty otherwise.
+    std::string stage_path;
+    uint32_t stage_checksum = 0;
     std::vector<ReplayFrame> frames;
 };
 

@@ -19,6 +19,8 @@ bool make_screens(const std::string &assets);
 bool make_fonts(const std::string &assets);
 bool make_shaders(const std::string &assets);
 bool make_sounds(const std::string &assets);
+// The example custom stages, map pictures and stage files, into `dir`.
+bool make_examples(const std::string &dir);
 
 bool save(const art::Canvas &c, const std::string &path);
 

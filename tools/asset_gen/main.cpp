@@ -1,6 +1,6 @@
 // asset_gen <assets dir>: draws, synthesises and writes every picture, font,
 // shader, sound and stage map of the game into <assets dir>/gfx, /shaders and
-// /sfx. The output depends on nothing but this program: no clock, no input
+// /sfx. asset_gen --examples <dir>: writes the example custom stages. The output depends on nothing but this program: no clock, no input
 // files, one seeded random source per asset.
 #include <cstdio>
 #include <filesystem>
@@ -20,11 +20,19 @@ bool save(const art::Canvas &c, const std::string &path) {
 }  // namespace gen
 
 int main(int argc, char **argv) {
-    if (argc != 2) {
-        std::printf("usage: asset_gen <output assets dir>\n");
+    const bool examples = argc == 3 && std::string(argv[1]) == "--examples";
+    if (argc != 2 && !examples) {
+        std::printf("usage: asset_gen <output assets dir>\n"
+                    "       asset_gen --examples <output examples dir>\n");
         return 2;
     }
     SetTraceLogLevel(LOG_WARNING);
+    if (examples) {
+        std::filesystem::create_directories(argv[2]);
+        if (gen::make_examples(argv[2])) return 0;
+        std::printf("asset_gen: FAILED\n");
+        return 1;
+    }
     std::string root = argv[1];
     for (const char *sub : {"gfx", "shaders", "sfx"}) std::filesystem::create_directories(root + "/" + sub);
 
