@@ -37,6 +37,24 @@ TEST(ReplayFormat, FormatRoundTripsExactly) {
     EXPECT_NE(format_replay(replay).find("\n2 "), std::string::npos) << "equal frames share a line";
 }
 
+TEST(ReplayFormat, ACustomStageIsNamedWithItsChecksum) {
+    Replay replay;
+    replay.seed = 5;
+    replay.stage_path = "my stages/ring road.png";
+    replay.stage_checksum = 0x0badf00d;
+    replay.frames = {{1.0f / 60.0f, 0}};
+    const std::string text = format_replay(replay);
+    EXPECT_NE(text.find("\nstage 0badf00d my stages/ring road.png\n"), std::string::npos) << text;
+    Replay back;
+    std::string error;
+    ASSERT_TRUE(parse_replay(text, &back, &error)) << error;
+    EXPECT_EQ(back.stage_path, replay.stage_path);
+    EXPECT_EQ(back.stage_checksum, replay.stage_checksum);
+    EXPECT_EQ(back.frames.size(), 1u);
+    // A replay of a built-in stage has no stage line.
+    EXPECT_EQ(format_replay(Replay{}).find("stage"), std::string::npos);
+}
+
 TEST(ReplayFormat, RejectsBadInput) {
     const char *bad[] = {
         "",
@@ -47,6 +65,10 @@ TEST(ReplayFormat, RejectsBadInput) {
         "VORNASH-REPLAY 1\nseed 1\nten 0.1\n",
         "VORNASH-REPLAY 1\nseed 1\n5\n",
         "VORNASH-REPLAY 1\nseed 1\n5 -1\n",
+        "VORNASH-REPLAY 1\nseed 1\nstage 0badf00d\n",
+        "VORNASH-REPLAY 1\nseed 1\nstage f00d map.png\n",
+        "VORNASH-REPLAY 1\nseed 1\nstage 0badf00d a.png\nstage 0badf00d b.png\n",
+        "VORNASH-REPLAY 1\nseed 1\n1 0.1\nstage 0badf00d a.png\n",
     };
     for (const char *text : bad) {
         Replay replay;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/stage_files.h"
 #include "sim/rng.h"
 #include "support/custom_stage_fixture.h"
 #include "support/source_assets.h"
@@ -192,6 +193,19 @@ TEST_F(StageCheck, TheShippedMapsPass) {
         problems = check_stage(map, default_stage_file());
         UnloadImage(map);
         for (const StageProblem &p : problems) ADD_FAILURE() << format_problem(p, shipped_map_path(stage), "");
+    }
+}
+
+// The examples as a player gets them: read from disk with their stage files.
+TEST_F(StageCheck, TheExamplesPass) {
+    for (const char *name : {"pumpkin_square.png", "long_street.png"}) {
+        StageOnDisk stage;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(read_stage_files(source_example(name), &stage, &errors)) << errors[0];
+        EXPECT_FALSE(stage.file.title.empty()) << name;
+        problems = check_stage(stage.map, stage.file);
+        UnloadImage(stage.map);
+        for (const StageProblem &p : problems) ADD_FAILURE() << format_problem(p, name, stage.stage_path);
     }
 }
 

@@ -19,7 +19,8 @@ using art::Canvas;
 struct Example {
     const char *name;
     // '#' road, 'H' house, 'K' crack shack, 'P' pumpkin patch (its first
-    // pixel counts; the rest shows its size), 'g' park, '.' open ground.
+    // pixel counts; the rest shows its size), 'g' park, '.' open ground
+    // (which the game leaves undrawn, so the examples have none).
     std::vector<std::string> rows;
     const char *stage_file;
 };
@@ -32,11 +33,11 @@ const Example pumpkin_square = {
         "#HH#HH#gg#HH#HH#",
         "#HH#HH#gg#HH#HH#",
         "################",
-        "#HH#g.....g.#HH#",
-        "#HH#gPPPP.g.#HH#",
-        "####.PPPP.g.####",
-        "#gg#.PPPP...#KK#",
-        "#gg#.PPPP...#KK#",
+        "#HH#gggggggg#HH#",
+        "#HH#gPPPPggg#HH#",
+        "####gPPPPggg####",
+        "#gg#gPPPPggg#KK#",
+        "#gg#gPPPPggg#KK#",
         "################",
         "#HH#HH#gg#HH#HH#",
         "#HH#HH#gg#HH#HH#",

@@ -8,6 +8,10 @@
 // ENTRY is tutorial, start or exit: the title-menu entries the scripted
 // player picks, one per visit of the title screen.
 //
+// --stage MAP.png (in any mode) plays that custom stage first, as
+// `vornash --stage` does; a recording names it with the checksum of its
+// files, and replaying it checks that they are still the same.
+//
 // Prints a summary line of the game's state when the replay runs out, the
 // game is left, or the window is closed.
 #include <sys/time.h>
@@ -26,8 +30,10 @@
 #include "replay/replay.h"
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
+#include "shell/stage_files.h"
 #include "replay/summary.h"
 #include "sim/rng.h"
+#include "world/custom_stage.h"
 
 namespace {
 
@@ -36,7 +42,7 @@ Replay recording;
 std::string record_path;
 
 void usage() {
-    fprintf(stderr, "usage: vornash-replay REPLAY [--shot N:FILE.png]...\n"
+    fprintf(stderr, "usage: vornash-replay REPLAY [--stage MAP.png] [--shot N:FILE.png]...\n"
                     "       vornash-replay --record FILE [--shot N:FILE.png]...\n"
                     "       vornash-replay --bot ENTRY[,ENTRY...] [--frames N] [--frame-time S] [--seed N]\n"
                     "                      [--record FILE] [--shot N:FILE.png]...\n");
@@ -83,6 +89,34 @@ void finish(int status) {
     std::exit(status);
 }
 
+// Installs the custom stage a run plays: the one given, else the one the
+// replay names. A replay of a stage whose files have changed since it was
+// recorded would drift, so it is refused. Returns false after saying why.
+bool prepare_stage(const std::string &given, const Replay &replay, bool replaying) {
+    const std::string path = given.empty() ? replay.stage_path : given;
+    if (path.empty()) return true;
+    if (path.find_first_of("\r\n") != std::string::npos) {
+        fprintf(stderr, "a stage path cannot hold a line break\n");
+        return false;
+    }
+    if (replaying && replay.stage_path.empty()) {
+        fprintf(stderr, "the replay was not recorded on a custom stage; leave out --stage\n");
+        return false;
+    }
+    uint32_t checksum = 0;
+    if (!prepare_stage_to_play(path, &checksum)) return false;
+    if (replaying && checksum != replay.stage_checksum) {
+        fprintf(stderr,
+                "%s has checksum %08x, but the replay was recorded with %s at checksum %08x: a different stage "
+                "file or map would not replay the same\n",
+                path.c_str(), checksum, replay.stage_path.c_str(), replay.stage_checksum);
+        return false;
+    }
+    recording.stage_path = path;
+    recording.stage_checksum = checksum;
+    return true;
+}
+
 uint64_t clock_seed() {
     timeval now{};
     gettimeofday(&now, nullptr);
@@ -96,6 +130,7 @@ int main(int argc, char **argv) {
     bool use_bot = false;
     bool seed_given = false;
     uint64_t seed = 0;
+    std::string stage_path;
     BotPlan bot;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -110,6 +145,8 @@ int main(int argc, char **argv) {
         } else if (arg == "--seed" && i + 1 < argc) {
             seed = std::strtoull(argv[++i], nullptr, 10);
             seed_given = true;
+        } else if (arg == "--stage" && i + 1 < argc) {
+            stage_path = argv[++i];
         } else if (arg == "--record" && i + 1 < argc) {
             record_path = argv[++i];
         } else if (arg == "--shot" && i + 1 < argc) {
@@ -150,6 +187,9 @@ int main(int argc, char **argv) {
         recording.seed = replay.seed;
         install_recording_seam(&recording);
     }
+    const bool replaying = !use_bot && record_path.empty();
+    if (!prepare_stage(stage_path, replay, replaying)) return 2;
+    const int32_t opening_stage = custom_stage_installed() ? CUSTOM_STAGE : -1;
     seam.exit_process = finish;
     seam.frame_drawn = take_shots;
 
@@ -158,5 +198,5 @@ int main(int argc, char **argv) {
     SetRandomSeed(static_cast<unsigned int>(replay.seed));
     // A replay runs as fast as the machine allows.
     if (use_bot || record_path.empty()) ClearWindowState(FLAG_VSYNC_HINT);
-    finish(run_screen_flow());
+    finish(run_screen_flow(opening_stage));
 }

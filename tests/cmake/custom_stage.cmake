@@ -1,0 +1,14 @@
+# Custom stages: an example played from the command line in a real window,
+# and the examples still made exactly as committed by the asset generator.
+add_window_test(NAME window.custom_stage
+                COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/custom_stage_test.sh ${CMAKE_BINARY_DIR}
+                        ${CMAKE_SOURCE_DIR}/examples/pumpkin_square.png)
+
+set(EXAMPLES_REGEN_ROOT ${CMAKE_BINARY_DIR}/examples-regenerated)
+add_test(NAME assets.examples_generate
+         COMMAND bash -c "rm -rf \"$1\" && exec \"$0\" --examples \"$1/examples\"" $<TARGET_FILE:asset_gen>
+                 ${EXAMPLES_REGEN_ROOT})
+set_tests_properties(assets.examples_generate PROPERTIES FIXTURES_SETUP examples_regenerated LABELS assets)
+add_test(NAME assets.examples_reproduce
+         COMMAND $<TARGET_FILE:assets_compare> ${CMAKE_SOURCE_DIR} ${EXAMPLES_REGEN_ROOT})
+set_tests_properties(assets.examples_reproduce PROPERTIES FIXTURES_REQUIRED examples_regenerated LABELS assets)
