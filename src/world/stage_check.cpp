@@ -281,10 +281,11 @@ std::string crossing_problem(int32_t column, int32_t row, int32_t entry, int32_t
     const int32_t code = game.tile[column][row];
     const std::string where = std::string(corner_name(corner)) + (vertical ? " up-down" : " left-right");
     if (!(road_arms(code) & crossed_arm(corner, vertical))) return where + " has no road under it";
-    const TileKind &kind = tile_kinds[code];
-    if (kind.zones[0].w == 0) return "";
-    const TileZone &zone = kind.zones[entry];
-    if (zone.w == 0) return "entry " + std::to_string(entry) + ": this road piece has no zone " + std::to_string(entry);
+    const TileZone &zone = tile_kinds[code].zones[entry];
+    if (zone.w == 0) {
+        return "entry " + std::to_string(entry) + ": this road piece has no zone " + std::to_string(entry) +
+               " for walkers to cross from (a straight road has none)";
+    }
     if (corner_of_zone(zone) != corner) {
         return "entry " + std::to_string(entry) + ": zone " + std::to_string(entry) + " of this road piece is its " +
                corner_name(corner_of_zone(zone)) + " corner, not " + corner_name(corner);

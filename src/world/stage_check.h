@@ -38,9 +38,9 @@ struct StageProblem {
 std::vector<StageProblem> check_stage(Image map, const StageFile &file);
 
 // What is wrong with a crossing in entry `entry` of block (column, row) of
-// the loaded stage; empty when it is on a road piece that has a zone at its
-// corner, and one at its far side, for that entry. On a straight road, which
-// has no zones, a crossing is only painted and walkers ignore it.
+// the loaded stage; empty when it is painted over a road and the road
+// piece's zone `entry` sits at the crossing's corner with another zone
+// across the road, so that walkers use it.
 std::string crossing_problem(int32_t column, int32_t row, int32_t entry, int32_t corner, int32_t vertical);
 
 // "NAME:LINE: block (c, r): what" for the stage file's problems, otherwise

@@ -20,15 +20,12 @@
 #include "support/source_assets.h"
 #include "support/test_seam.h"
 #include "world/grid.h"
-#include "world/navigation.h"
 #include "world/stage.h"
+#include "world/stage_check.h"
 
 namespace {
 
 constexpr int N = ROAD_NORTH, S = ROAD_SOUTH, W = ROAD_WEST, E = ROAD_EAST;
-
-
-const Vector2 corner_xy[4] = {{0, 0}, {48, 0}, {48, 48}, {0, 48}};
 
 class ShippedMap : public ::testing::TestWithParam<int> {
 protected:
@@ -88,6 +85,9 @@ protected:
     static std::string cat_blocked_at(float x, float y) { return blocked({x - 16, y - 6, 32, 12}); }
 };
 
+// The zebra is painted over the arm of road it crosses, and walkers use it:
+// the block's own zone k sits at the crossing's corner and another zone
+// waits across the road.
 TEST_P(ShippedMap, CrossingsLinkTwoCornersOfARealJunction) {
     int seen = 0;
     for (int bx = 0; bx < game.map_w; ++bx)
@@ -96,22 +96,8 @@ TEST_P(ShippedMap, CrossingsLinkTwoCornersOfARealJunction) {
                 Crossing c = game.crossing[bx][by][k];
                 if (c.corner == -1) continue;
                 ++seen;
-                int code = game.tile[bx][by];
-                SCOPED_TRACE("stage " + std::to_string(stage()) + " block (" + std::to_string(bx) + ", " +
-                             std::to_string(by) + ") code " + std::to_string(code));
-                // The zebra is painted over the arm of road it crosses.
-                int arm = c.vertical ? (c.corner == 0 || c.corner == 3 ? W : E) : (c.corner == 0 || c.corner == 1 ? N : S);
-                EXPECT_TRUE(road_arms(code) & arm) << "the crossing is painted where no road runs";
-                // Walkers use it only if the block's own zone k sits at the
-                // crossing's corner and another zone waits across the road.
-                const TileZone &z = tile_kinds[code].zones[k];
-                ASSERT_NE(z.w, 0) << "no zone " << k << " for crossing entry " << k;
-                EXPECT_EQ(z.x, corner_xy[c.corner].x);
-                EXPECT_EQ(z.y, corner_xy[c.corner].y);
-                static const int far_v[4] = {3, 2, 1, 0}, far_h[4] = {1, 0, 3, 2};
-                build_block_zones(bx, by, code);
-                EXPECT_NE(find_corner_zone(c.vertical ? far_v[c.corner] : far_h[c.corner]), -1)
-                    << "no zone at the far side of the crossing";
+                EXPECT_EQ(crossing_problem(bx, by, k, c.corner, c.vertical), "")
+                    << "stage " << stage() << " block (" << bx << ", " << by << ") code " << game.tile[bx][by];
             }
     EXPECT_EQ(seen, stage() == 0 ? 3 : 15);
 }
