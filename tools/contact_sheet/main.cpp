@@ -11,6 +11,10 @@
 //                drawn at a quarter of its size: tiles, crossings, buildings,
 //                props, rocks, the pumpkin and the hand-placed entities
 //   patch.png    the pumpkin patch of the main stage at full size
+//
+// contact_sheet --plan <assets dir> MAP.png OUT.png: a map picture enlarged,
+// one square per block with its column and row numbers along the edges, for
+// reading a custom stage's block coordinates.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -415,14 +419,52 @@ void map_page(int stage, const SheetImages &im) {
     UnloadImage(page);
 }
 
+// ---- a custom stage's plan -----------------------------------------------------
+
+bool plan_page(const std::string &map_path, const std::string &out_path) {
+    constexpr int BLOCK = 24, MARGIN = 30;
+    Image map = LoadImage(map_path.c_str());
+    if (!IsImageValid(map)) return false;
+    Image page = GenImageColor(MARGIN + map.width * BLOCK + 1, MARGIN + map.height * BLOCK + 1, Color{40, 36, 48, 255});
+    const Color grid{20, 18, 26, 255}, number{255, 220, 120, 255};
+    for (int by = 0; by < map.height; ++by)
+        for (int bx = 0; bx < map.width; ++bx) {
+            Color c = GetImageColor(map, bx, by);
+            c.a = 255;
+            ImageDrawRectangle(&page, MARGIN + bx * BLOCK, MARGIN + by * BLOCK, BLOCK, BLOCK, c);
+            ImageDrawRectangleLines(&page, Rectangle{(float)(MARGIN + bx * BLOCK), (float)(MARGIN + by * BLOCK),
+                                                     (float)BLOCK + 1, (float)BLOCK + 1}, 1, grid);
+        }
+    for (int bx = 0; bx < map.width; ++bx) {
+        const std::string n = std::to_string(bx);
+        label(page, n, MARGIN + bx * BLOCK + (BLOCK - text_width(label_font, n, 2, 2)) / 2, 8, number);
+    }
+    for (int by = 0; by < map.height; ++by) {
+        const std::string n = std::to_string(by);
+        label(page, n, MARGIN - 4 - text_width(label_font, n, 2, 2), MARGIN + by * BLOCK + 6, number);
+    }
+    const bool ok = ExportImage(page, out_path.c_str());
+    UnloadImage(page);
+    UnloadImage(map);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
+    SetTraceLogLevel(LOG_WARNING);
+    if (argc == 5 && std::string(argv[1]) == "--plan") {
+        assets_dir = argv[2];
+        label_font = load_font("3x_square.png");
+        if (plan_page(argv[3], argv[4])) return 0;
+        std::printf("contact_sheet: could not draw the plan of %s into %s\n", argv[3], argv[4]);
+        return 1;
+    }
     if (argc != 3) {
-        std::printf("usage: contact_sheet <assets dir> <output dir>\n");
+        std::printf("usage: contact_sheet <assets dir> <output dir>\n"
+                    "       contact_sheet --plan <assets dir> MAP.png OUT.png\n");
         return 2;
     }
-    SetTraceLogLevel(LOG_WARNING);
     assets_dir = argv[1];
     out_dir = argv[2];
     std::filesystem::create_directories(out_dir);
