@@ -61,8 +61,9 @@ void next_frame() {
     run_frame();
 }
 
-// One displayed frame: the F10 and F1 keys, the fixed steps this frame's time
-// is worth, then the picture.
+// One displayed frame: the F10 and F1 keys, then either the frozen picture
+// under its panel (paused: no steps at all) or the fixed steps this frame's
+// time is worth and the picture.
 void run_frame() {
     toggle_vsync();
     toggle_debug_overlay();
