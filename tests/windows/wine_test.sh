@@ -27,9 +27,12 @@ fail() {
 }
 
 [ -f "$zip" ] || fail "no $zip: run make windows first"
-mkdir -p "$work/game"
-(cd "$work/game" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
-[ -f "$work/game/vornash.exe" ] || fail "the zip holds no vornash.exe"
+# Where a player unpacks a download: a folder with spaces and a letter beyond
+# ASCII in its path.
+game="$work/Jörg Müller/Downloads/vornash-windows"
+mkdir -p "$game"
+(cd "$game" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
+[ -f "$game/vornash.exe" ] || fail "the zip holds no vornash.exe"
 
 # A fresh prefix, without the prompts to install Mono and Gecko; wine's own
 # messages stay out of the game's output.
@@ -70,8 +73,8 @@ wait_for_picture() {   # wait_for_picture NAME SECONDS MODE ARGS...
 }
 
 # The game finds its data in the folder it is started from.
-cd "$work/game"
-"$wine" "$work/game/vornash.exe" > "$work/game.log" 2> "$work/wine.log" &
+cd "$game"
+"$wine" "$game/vornash.exe" > "$work/game.log" 2> "$work/wine.log" &
 game_pid=$!
 
 # A cold prefix takes 10 to 15 s to the first frame.
@@ -89,7 +92,7 @@ wait_for_picture title-start 5 title 1 || fail "Down did not choose START GAME"
 press Up
 wait_for_picture title-back 5 title 0 || fail "Up did not choose PLAY TUTORIAL again"
 press z
-wait_for_picture tutorial 10 hud "$work/game/gfx/tex_ui.png" \
+wait_for_picture tutorial 10 hud "$game/gfx/tex_ui.png" \
     || fail "Z did not start the tutorial"
 
 press Escape
