@@ -13,7 +13,10 @@
 #include "shell/sound.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
+#include "draw/screens.h"
 #include "support/pool.h"
+#include "support/stage_maps.h"
+#include "world/custom_stage.h"
 #include "support/test_seam.h"
 
 namespace {
@@ -109,12 +112,12 @@ protected:
     }
 
     // Runs the real game loop on the script; returns its status.
-    int run(std::vector<Stretch> script) {
+    int run(std::vector<Stretch> script, int32_t opening_stage = -1) {
         session.script = std::move(script);
         begin_stretch();
         int status;
         try {
-            status = run_screen_flow();
+            status = run_screen_flow(opening_stage);
         } catch (const ProcessExit &exit) {
             closed = true;
             status = exit.status;
@@ -273,6 +276,42 @@ TEST_F(ScreenFlow, WinningTheTutorialLeadsToTheMainStageAndWinningThatToTheTitle
     EXPECT_EQ(end_of(10).menu_selection, MENU_TUTORIAL);
     EXPECT_EQ(stage_index, 0);
     EXPECT_EQ(count_sounds(SFX_CONFIRM), 3) << "title, and each summary once";
+}
+
+TEST_F(ScreenFlow, ACustomStageOpensWithoutTheTitleAndWinningItLeadsToTheTitle) {
+    StageFile file = default_stage_file();
+    file.title = "RING ROAD";
+    file.has_start = true;
+    file.start_column = 0;
+    file.start_row = 1;
+    install_custom_stage(map_from_rows({"WWWWWWW", "WR....W", "W.....W", "W.....W", "W.....W", "WWWWWWW"}), file);
+    int32_t first_state = -1;
+    int32_t first_stage = -1;
+    float cat_y = 0.0f;
+    std::string banner;
+    const auto note_start = [&] {
+        first_state = screen_state;
+        first_stage = game.stage;
+        cat_y = entities[player_slot].y;
+        banner = banner_text(BANNER_STAGE);
+    };
+    run({
+        hold({}, 2),
+        {{}, 0, [] { return on_screen(SCREEN_SUMMARY); }, [&] { note_start(); game.meter_segments = 10; }},
+        hold_until({}, [] { return on_screen(SCREEN_SUMMARY) && fade_alpha <= 0.0f; }),
+        hold({KEY_Z}, 3),
+        hold_until({}, [] { return on_screen(SCREEN_TITLE); }),
+        hold({}, 10),   // 5
+    },
+        CUSTOM_STAGE);
+    remove_custom_stage();
+    fill_stage_table();
+    EXPECT_EQ(first_state, SCREEN_PLAYING);
+    EXPECT_EQ(first_stage, CUSTOM_STAGE);
+    EXPECT_FLOAT_EQ(cat_y, 256.0f + 128.0f) << "the cat starts where the stage file says";
+    EXPECT_EQ(banner, "RING ROAD");
+    EXPECT_EQ(end_of(5).screen_state, SCREEN_TITLE);
+    EXPECT_EQ(count_sounds(SFX_CONFIRM), 1) << "the summary's confirm only: the title was never passed";
 }
 
 TEST(NewGameReset, KeepsTheDeviceAndTheFaderAndSpawnsTheCat) {
