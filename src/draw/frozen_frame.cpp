@@ -29,6 +29,7 @@ void draw_frozen_frame() {
     copy_picture(frozen_target.texture, Rectangle{0, 0, SCREEN_PIXELS, SCREEN_PIXELS});
     DrawRectangle(0, 0, SCREEN_PIXELS, SCREEN_PIXELS, DIM);
     if (frozen_panel == PANEL_PAUSE) draw_pause_panel();
+    if (frozen_panel == PANEL_OPTIONS) draw_options_panel();
     EndTextureMode();
     present_render_target();
     EndDrawing();

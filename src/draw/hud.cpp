@@ -6,6 +6,7 @@
 #include "draw/animation.h"
 #include "draw/text_boxes.h"
 #include "player/actions.h"
+#include "player/key_bindings.h"
 #include "raylib.h"
 #include "shell/assets.h"
 #include "sim/game_record.h"
@@ -29,6 +30,9 @@ constexpr float CELL_PEOPLE = 128.0f;
 constexpr float GAUGE_Y = 904.0f;
 constexpr float GAUGE_PITCH = 94.0f;
 constexpr float GAUGE_X = 4.0f;
+constexpr float PEOPLE_LABEL_X = 758.0f;
+constexpr float PEOPLE_LABEL_Y = 940.0f;
+constexpr float KEY_TAG_SIZE = 30.0f;
 constexpr float FAST_FORWARD_X = 452.0f;
 constexpr float FAST_FORWARD_Y = 972.0f;
 constexpr Color SHADE_OPAQUE = {0, 0, 0, 255};
@@ -84,9 +88,24 @@ Color people_count_colour() {
 
 void draw_people_count() {
     DrawTexturePro(tex_ui, ui_cell(CELL_PEOPLE), Rectangle{674, 950, 64, 64}, Vector2{0, 0}, 0.0f, WHITE);
+    const float label_size = static_cast<float>(font_3x_square.baseSize * 3);
+    DrawTextEx(font_3x_square, "PEOPLE IN TOWN", Vector2{PEOPLE_LABEL_X + 2, PEOPLE_LABEL_Y + 2}, label_size, 3.0f,
+               Fade(BLACK, 0.75f));
+    DrawTextEx(font_3x_square, "PEOPLE IN TOWN", Vector2{PEOPLE_LABEL_X, PEOPLE_LABEL_Y}, label_size, 3.0f, ORANGE);
     const CountText count = people_count_text(game.people_count);
     const float size = static_cast<float>(font_16x_bubble.baseSize * 3);
     DrawTextEx(font_16x_bubble, count.text, Vector2{754, 960}, size, 1.0f, people_count_colour());
+}
+
+// A key's name on a small dark tag, at the corner of an action gauge.
+void draw_key_tag(const char *name, float x, float y) {
+    const float size = static_cast<float>(font_3x_square.baseSize * 4);
+    const float text_width = MeasureTextEx(font_3x_square, name, size, 2.0f).x;
+    const float width = text_width + 12.0f > KEY_TAG_SIZE ? text_width + 12.0f : KEY_TAG_SIZE;
+    const Rectangle tag = {x + KEY_TAG_SIZE - width, y, width, KEY_TAG_SIZE};
+    DrawRectangleRec(tag, Fade(BLACK, 0.8f));
+    DrawRectangleLinesEx(tag, 2.0f, ORANGE);
+    DrawTextEx(font_3x_square, name, Vector2{tag.x + (width - text_width) / 2, y + 5}, size, 2.0f, WHITE);
 }
 
 // Shown while the stage runs at fast-forward.
@@ -130,6 +149,14 @@ void draw_action_gauge(int32_t i, float x, float y) {
     const Rectangle pattern = {42.0f * i + box_pattern_u, 18.0f * i + box_pattern_v, 20, 28};
     DrawTexturePro(box_tex, pattern, Rectangle{x + 8, y + GAUGE_FULL_HEIGHT - h, 72, h}, Vector2{0, 0}, 0.0f, WHITE);
     DrawTexturePro(tex_ui_tab, Rectangle{22.0f * i, 0, 22, 30}, Rectangle{x, y, 88, 120}, Vector2{0, 0}, 0.0f, WHITE);
+    draw_key_tag(gauge_key_label(i), x + 88 - KEY_TAG_SIZE, y - KEY_TAG_SIZE / 2);
+}
+
+const char *gauge_key_label(int32_t i) {
+    if (static_cast<uint32_t>(i) >= 4) return "";
+    if (joystick_mode != 0) return gamepad_button_label(ACTION_BUTTONS[i]);
+    const char *name = bound_key_name(key_bindings.key[i]);
+    return name ? name : "?";
 }
 
 bool hud_covers(Rectangle area) {

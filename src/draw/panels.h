@@ -14,3 +14,7 @@ struct PanelRow {
 // the keys as they are bound now.
 std::vector<PanelRow> pause_panel_rows();
 void draw_pause_panel();
+
+// A row of the options screen with its value as it is now.
+PanelRow options_row(int row);
+void draw_options_panel();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "draw/animation.h"
+#include "draw/results.h"
 #include "shell/assets.h"
 #include "shell/seam.h"
 #include "sim/game_record.h"
@@ -98,6 +99,7 @@ void draw_title_screen() {
     const float logo_x = static_cast<float>(512.0 - tex_title.width / 2.0);
     DrawTextureEx(tex_title, Vector2{logo_x, LOGO_Y}, 0.0f, 1.0f, WHITE);
     draw_menu();
+    draw_title_extras();
     draw_text_centred("FEATURING THE SUAVE MEOWS OF BRINDLEWORTH.", 964, font_16x_bubble, YELLOW, 1, 1.0f);
     draw_text_centred("THE LEFT OF CENTER HALF-BROTHER OF MOXIETTA", 989, font_16x_bubble, YELLOW, 1, 1.0f);
 }
@@ -149,6 +151,7 @@ void draw_banner(int kind) {
 void draw_summary_screen() {
     DrawTextureEx(tex_summary_bg, Vector2{0, 0}, 0.0f, PICTURE_SCALE, WHITE);
     draw_banner(BANNER_SUCCESS);
+    draw_summary_results();
     draw_text_centred("[ PRESS 'Z' TO CONTINUE ]", PROMPT_Y, font_16x_bubble, Fade(WHITE, 0.5f * pulse() + 0.5f), 2,
                       1.0f);
 }

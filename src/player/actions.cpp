@@ -8,6 +8,7 @@
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
+#include "sim/stage_results.h"
 
 uint8_t action_latch[4];
 
@@ -30,12 +31,14 @@ void drop_repulser(const Entity &cat) {
     play_sound(SFX_REPEL);
     spawn_repulser(static_cast<int32_t>(cat.x), static_cast<int32_t>(cat.y + 1.0f));
     game.action_cooldown[ACTION_REPEL] = ACTION_COOLDOWN;
+    ++stage_results.drops_used;
 }
 
 void drop_bomb(const Entity &cat) {
     play_sound(SFX_BOMB_DROP);
     spawn_bomb(cat.x, cat.y + 1.0f);
     game.action_cooldown[ACTION_BOMB] = ACTION_COOLDOWN;
+    ++stage_results.bombs_used;
 }
 
 }  // namespace
@@ -55,6 +58,7 @@ void drop_attractor() {
     // One pixel lower than the cat, so the drop is drawn over it.
     spawn_attractor(static_cast<int32_t>(cat.x), static_cast<int32_t>(cat.y + 1.0f));
     game.action_cooldown[ACTION_ATTRACT] = ACTION_COOLDOWN;
+    ++stage_results.drops_used;
     play_sound(SFX_ATTRACT);
 }
 

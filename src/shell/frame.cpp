@@ -15,6 +15,7 @@
 #include "sim/game_record.h"
 #include "sim/meter.h"
 #include "sim/spawning.h"
+#include "sim/stage_results.h"
 #include "sim/update.h"
 
 float step_scale = 1.0f;
@@ -109,6 +110,7 @@ void fixed_step() {
     if (stage_running()) end_of_stage_check();
     if (stage_running()) spawn_walkers();
     if (stage_running()) update_meter();
+    if (stage_running()) ++stage_results.steps;
     update_entities();
 }
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "shell/assets.h"
+#include "shell/progress.h"
 #include "shell/screen_flow.h"
+#include "shell/settings.h"
 #include "shell/stage_files.h"
 #include "sim/rng.h"
 #include "world/custom_stage.h"
@@ -29,7 +31,10 @@ int main(int argc, char **argv) {
         return 2;
     }
     seed_rng();
+    load_settings();
+    load_progress();
     start_up();
+    apply_settings();
 #ifdef __EMSCRIPTEN__
     run_in_browser();
 #else

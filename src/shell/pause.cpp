@@ -4,6 +4,7 @@
 #include "player/key_bindings.h"
 #include "raylib.h"
 #include "shell/frame.h"
+#include "shell/options_screen.h"
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
 
@@ -11,22 +12,9 @@ namespace {
 
 constexpr float ONE_STEP = 1.0f / 60.0f;
 
-// A gamepad button's press: down now, up when it was last looked at.
-struct ButtonEdge {
-    int button;
-    bool was_down;
-};
-
 ButtonEdge start_button = {GAMEPAD_BUTTON_MIDDLE_RIGHT, false};
 bool was_focused = true;
 bool resumed = false;
-
-bool pressed(ButtonEdge &edge) {
-    const bool down = seam.gamepad_button_down(0, edge.button);
-    const bool press = down && !edge.was_down;
-    edge.was_down = down;
-    return press;
-}
 
 bool focus_lost() {
     const bool focused = seam.window_focused();
@@ -38,7 +26,7 @@ bool focus_lost() {
 bool toggle_pressed() {
     // Both are looked at every time, so neither keeps a stale press.
     const bool key = seam.key_pressed(key_bindings.key[BIND_PAUSE]);
-    const bool start = pressed(start_button);
+    const bool start = button_pressed(start_button);
     return key || start;
 }
 
@@ -48,6 +36,13 @@ bool fast_forward_held() {
 }
 
 }  // namespace
+
+bool button_pressed(ButtonEdge &edge) {
+    const bool down = seam.gamepad_button_down(0, edge.button);
+    const bool press = down && !edge.was_down;
+    edge.was_down = down;
+    return press;
+}
 
 int32_t steps_per_step() {
     fast_forward_on = screen_state == SCREEN_PLAYING && fast_forward_held();
@@ -77,6 +72,7 @@ void run_pause() {
         next_frame();
         focus_lost();
         if (toggle_pressed()) break;
+        if (options_requested()) run_options();
     }
     frozen_panel = PANEL_NONE;
     resumed = true;

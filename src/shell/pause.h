@@ -8,6 +8,13 @@
 
 #include "sim/game_record.h"
 
+// A gamepad button's press: down now, up when it was last looked at.
+struct ButtonEdge {
+    int button;
+    bool was_down;
+};
+bool button_pressed(ButtonEdge &edge);
+
 // The fixed steps each step of frame time runs this frame: three while Tab or
 // a shoulder button is held in a stage, otherwise one.
 int32_t steps_per_step();
@@ -20,5 +27,6 @@ void watch_focus();
 // True when the pause key or Start has just been pressed, or the window has
 // just lost focus or been minimised.
 bool pause_requested();
-// Stops the game under the pause panel until the pause key or Start resumes it.
+// Stops the game under the pause panel until the pause key or Start resumes
+// it; the options screen can be opened from there.
 void run_pause();

@@ -5,13 +5,16 @@
 #include "draw/world_draw.h"
 #include "player/actions.h"
 #include "shell/frame.h"
+#include "shell/options_screen.h"
 #include "shell/pause.h"
+#include "shell/progress.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/meter.h"
 #include "sim/spawners.h"
+#include "sim/stage_results.h"
 #include "world/grid.h"
 #include "world/stage.h"
 
@@ -61,6 +64,13 @@ void confirm_delay() {
         countdown = static_cast<float>(static_cast<double>(countdown) - 0.025);
         next_frame();
     }
+}
+
+// Keeps the results of the stage just won for the summary and saves a new best time.
+void note_won_stage() {
+    won_stage.results = stage_results;
+    won_stage.new_best = record_stage_time(stage_index, stage_results.steps);
+    won_stage.best_steps = best_stage_time(stage_index);
 }
 
 // Keeps the world running until the fade to black has finished.
@@ -140,6 +150,11 @@ int32_t title_menu() {
     for (;;) {
         next_frame();
         check_device_keys();
+        if (options_requested()) {
+            run_options();
+            confirm_latch = false;
+            continue;
+        }
         step_menu_selection();
         if (confirm_down()) {
             confirm_latch = true;
@@ -165,6 +180,7 @@ void play_stage() {
         if (pause_requested()) run_pause();
         next_frame();
     }
+    note_won_stage();
     finish_stage_fade();
     stage_summary();
     stage_complete = 0;

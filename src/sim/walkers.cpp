@@ -7,6 +7,7 @@
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
+#include "sim/stage_results.h"
 #include "sim/update.h"
 #include "world/navigation.h"
 
@@ -212,6 +213,7 @@ void feed_pumpkin(int32_t slot) {
     e.vx = static_cast<float>(random_below(100) / 100.0 - 1.0);
     if (valid_slot(game.smile_slot)) entities[game.smile_slot].shake_timer = SMILE_SHUDDER_STEPS;
     game.food += 1.0f;
+    ++stage_results.fed;
     forget_tutorial_walker(slot);
     play_distance_cue(slot);
 }

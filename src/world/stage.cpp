@@ -9,6 +9,7 @@
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
+#include "sim/stage_results.h"
 #include "world/custom_stage.h"
 #include "world/grid.h"
 
@@ -179,6 +180,7 @@ void reset_stage(int32_t stage) {
     game.tutorial_cop = -1;
     game.tutorial_thug = -1;
     game.tutorial_rock = -1;
+    stage_results = StageResults{};
     free_tentacles();
     clear_world_grids();
     game.meter_segments = 0;

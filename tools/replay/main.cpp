@@ -1,9 +1,9 @@
 // vornash-replay: runs the real game from a replay file, or records one.
 //
-//   vornash-replay REPLAY [--shot N:FILE.png]...
-//   vornash-replay --record FILE [--shot N:FILE.png]...
+//   vornash-replay REPLAY [--shot N:FILE.png]... [--data-dir DIR]
+//   vornash-replay --record FILE [--shot N:FILE.png]... [--data-dir DIR]
 //   vornash-replay --bot ENTRY[,ENTRY...] [--frames N] [--frame-time S]
-//                  [--seed N] [--record FILE] [--shot N:FILE.png]...
+//                  [--seed N] [--record FILE] [--shot N:FILE.png]... [--data-dir DIR]
 //
 // ENTRY is tutorial, start or exit: the title-menu entries the scripted
 // player picks, one per visit of the title screen.
@@ -14,6 +14,11 @@
 //
 // Prints a summary line of the game's state when the replay runs out, the
 // game is left, or the window is closed.
+//
+// The settings and progress files are read from and written to DIR only;
+// without --data-dir the run starts from the defaults and saves nothing, so
+// a player's own files are never touched. A replay's keys are those it
+// recorded, whatever DIR's settings say.
 #include <sys/time.h>
 
 #include <cstdio>
@@ -28,10 +33,13 @@
 #include "raylib.h"
 #include "shell/assets.h"
 #include "replay/replay.h"
+#include "replay/summary.h"
+#include "shell/progress.h"
+#include "shell/saved_files.h"
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
+#include "shell/settings.h"
 #include "shell/stage_files.h"
-#include "replay/summary.h"
 #include "sim/rng.h"
 #include "world/custom_stage.h"
 
@@ -42,10 +50,10 @@ Replay recording;
 std::string record_path;
 
 void usage() {
-    fprintf(stderr, "usage: vornash-replay REPLAY [--stage MAP.png] [--shot N:FILE.png]...\n"
-                    "       vornash-replay --record FILE [--shot N:FILE.png]...\n"
+    fprintf(stderr, "usage: vornash-replay REPLAY [--stage MAP.png] [--shot N:FILE.png]... [--data-dir DIR]\n"
+                    "       vornash-replay --record FILE [--shot N:FILE.png]... [--data-dir DIR]\n"
                     "       vornash-replay --bot ENTRY[,ENTRY...] [--frames N] [--frame-time S] [--seed N]\n"
-                    "                      [--record FILE] [--shot N:FILE.png]...\n");
+                    "                      [--record FILE] [--shot N:FILE.png]... [--data-dir DIR]\n");
     std::exit(2);
 }
 
@@ -131,6 +139,7 @@ int main(int argc, char **argv) {
     bool seed_given = false;
     uint64_t seed = 0;
     std::string stage_path;
+    std::string data_dir;
     BotPlan bot;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -147,6 +156,9 @@ int main(int argc, char **argv) {
             seed_given = true;
         } else if (arg == "--stage" && i + 1 < argc) {
             stage_path = argv[++i];
+        } else if (arg == "--data-dir" && i + 1 < argc) {
+            data_dir = argv[++i];
+            if (data_dir.empty()) usage();
         } else if (arg == "--record" && i + 1 < argc) {
             record_path = argv[++i];
         } else if (arg == "--shot" && i + 1 < argc) {
@@ -161,6 +173,7 @@ int main(int argc, char **argv) {
         }
     }
     Replay replay;
+    const bool replaying = !use_bot && record_path.empty();
     if (use_bot) {
         if (!replay_path.empty()) usage();
         replay.seed = seed_given ? seed : clock_seed();
@@ -193,8 +206,15 @@ int main(int argc, char **argv) {
     seam.exit_process = finish;
     seam.frame_drawn = take_shots;
 
+    use_saved_files_folder(data_dir);
+    load_settings();
+    load_progress();
+    if (replaying) saved_settings.keys = replay.keys;
+    recording.keys = saved_settings.keys;
+
     seed_rng_with(replay.seed);
     start_up();
+    apply_settings();
     SetRandomSeed(static_cast<unsigned int>(replay.seed));
     // A replay runs as fast as the machine allows.
     if (use_bot || record_path.empty()) ClearWindowState(FLAG_VSYNC_HINT);

@@ -1,0 +1,77 @@
+#include "draw/results.h"
+
+#include <cstdio>
+#include <string>
+
+#include "draw/screens.h"
+#include "raylib.h"
+#include "shell/assets.h"
+#include "shell/progress.h"
+#include "sim/stage_results.h"
+
+namespace {
+
+constexpr int32_t STEPS_PER_SECOND = 60;
+constexpr int32_t MAIN_STAGE = 1;
+constexpr float TITLE_OPTIONS_Y = 818.0f;
+constexpr float TITLE_BEST_Y = 858.0f;
+constexpr float RESULTS_Y = 520.0f;
+constexpr float RESULTS_PITCH = 56.0f;
+constexpr float LABEL_RIGHT = 500.0f;
+constexpr float VALUE_LEFT = 540.0f;
+constexpr int RESULTS_SCALE = 2;
+constexpr float TEXT_SPACING = 2.0f;
+constexpr Color SHADOW = {0, 0, 0, 190};
+constexpr Rectangle RESULTS_BACKING = {190, 500, 644, 350};
+constexpr Color BACKING = {0, 0, 0, 150};
+
+void draw_shadowed(const char *text, float x, float y, int scale, Color colour) {
+    const float size = static_cast<float>(font_16x_bubble.baseSize * scale);
+    DrawTextEx(font_16x_bubble, text, Vector2{x + 3, y + 3}, size, TEXT_SPACING, SHADOW);
+    DrawTextEx(font_16x_bubble, text, Vector2{x, y}, size, TEXT_SPACING, colour);
+}
+
+void draw_centred_shadowed(const char *text, float y, int scale, Color colour) {
+    const float size = static_cast<float>(font_16x_bubble.baseSize * scale);
+    const float width = MeasureTextEx(font_16x_bubble, text, size, TEXT_SPACING).x;
+    draw_shadowed(text, 512.0f - static_cast<float>(static_cast<int>(width * 0.5f)), y, scale, colour);
+}
+
+// A line of the results: its name right-aligned before the middle, its value after.
+void draw_result(int line, const char *label, const std::string &value, Color colour) {
+    const float y = RESULTS_Y + RESULTS_PITCH * static_cast<float>(line);
+    const float size = static_cast<float>(font_16x_bubble.baseSize * RESULTS_SCALE);
+    const float width = MeasureTextEx(font_16x_bubble, label, size, TEXT_SPACING).x;
+    draw_shadowed(label, LABEL_RIGHT - width, y, RESULTS_SCALE, ORANGE);
+    draw_shadowed(value.c_str(), VALUE_LEFT, y, RESULTS_SCALE, colour);
+}
+
+}  // namespace
+
+TimeText stage_time_text(int32_t steps) {
+    TimeText out{};
+    if (steps < 0) steps = 0;
+    const int32_t seconds = steps / STEPS_PER_SECOND;
+    const int32_t hundredths = steps % STEPS_PER_SECOND * 100 / STEPS_PER_SECOND;
+    std::snprintf(out.text, sizeof out.text, "%02d:%02d.%02d", seconds / 60, seconds % 60, hundredths);
+    return out;
+}
+
+void draw_title_extras() {
+    draw_centred_shadowed("O / SELECT - OPTIONS", TITLE_OPTIONS_Y, 1, WHITE);
+    const int32_t best = best_stage_time(MAIN_STAGE);
+    if (best <= 0) return;
+    const std::string line = std::string("BEST TIME ") + stage_time_text(best).text;
+    draw_centred_shadowed(line.c_str(), TITLE_BEST_Y, 2, YELLOW);
+}
+
+void draw_summary_results() {
+    DrawRectangleRounded(RESULTS_BACKING, 0.1f, 8, BACKING);
+    const StageResults &r = won_stage.results;
+    draw_result(0, "TIME", stage_time_text(r.steps).text, WHITE);
+    draw_result(1, "PEOPLE FED", std::to_string(r.fed), WHITE);
+    draw_result(2, "DROPS USED", std::to_string(r.drops_used), WHITE);
+    draw_result(3, "BOMBS USED", std::to_string(r.bombs_used), WHITE);
+    draw_result(4, "BEST TIME", stage_time_text(won_stage.best_steps).text, won_stage.new_best ? YELLOW : WHITE);
+    if (won_stage.new_best) draw_centred_shadowed("NEW BEST!", RESULTS_Y + RESULTS_PITCH * 5, RESULTS_SCALE, YELLOW);
+}

@@ -1,0 +1,14 @@
+// The player's results: the summary's list under "SUCCESS!" and the best
+// time and options key on the title.
+#pragma once
+
+#include <cstdint>
+
+struct TimeText {
+    char text[16];
+};
+// Fixed steps as minutes, seconds and hundredths: "01:35.50".
+TimeText stage_time_text(int32_t steps);
+
+void draw_title_extras();
+void draw_summary_results();

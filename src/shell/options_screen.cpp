@@ -1,0 +1,147 @@
+#include "shell/options_screen.h"
+
+#include "draw/frozen_frame.h"
+#include "raylib.h"
+#include "shell/frame.h"
+#include "shell/pause.h"
+#include "shell/seam.h"
+#include "shell/settings.h"
+#include "shell/sound.h"
+
+OptionsScreen options_screen{0, -1, false};
+
+namespace {
+
+// The inputs the screen reacts to, in either input mode.
+struct MenuInputs {
+    bool up, down, left, right, confirm, back;
+};
+
+MenuInputs held_inputs() {
+    auto key = [](int k) { return seam.key_down(k); };
+    auto pad = [](int b) { return seam.gamepad_button_down(0, b); };
+    return MenuInputs{
+        key(KEY_UP) || key(KEY_W) || pad(GAMEPAD_BUTTON_LEFT_FACE_UP),
+        key(KEY_DOWN) || key(KEY_S) || pad(GAMEPAD_BUTTON_LEFT_FACE_DOWN),
+        key(KEY_LEFT) || key(KEY_A) || pad(GAMEPAD_BUTTON_LEFT_FACE_LEFT),
+        key(KEY_RIGHT) || key(KEY_D) || pad(GAMEPAD_BUTTON_LEFT_FACE_RIGHT),
+        key(KEY_Z) || key(KEY_ENTER) || key(KEY_SPACE) || pad(GAMEPAD_BUTTON_RIGHT_FACE_DOWN),
+        key(KEY_O) || key(KEY_BACKSPACE) || pad(GAMEPAD_BUTTON_MIDDLE_LEFT) || pad(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT),
+    };
+}
+
+// Keys that are refused for a control rather than ignored.
+constexpr int UNBINDABLE_KEYS[] = {
+    KEY_F1,  KEY_F2,  KEY_F3,    KEY_F4,   KEY_F5,   KEY_F6,  KEY_F7,    KEY_F8, KEY_F9, KEY_F10, KEY_F11, KEY_F12,
+    KEY_UP,  KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_W,   KEY_A,   KEY_S,     KEY_D,  KEY_J,  KEY_K,   KEY_N,   KEY_O,
+    KEY_TAB, KEY_ENTER, KEY_LEFT_SHIFT, KEY_LEFT_ALT, KEY_LEFT_CONTROL,
+};
+
+int pressed_bindable_key() {
+    for (int i = 0; bindable_key_at(i) != 0; ++i) {
+        if (seam.key_pressed(bindable_key_at(i))) return bindable_key_at(i);
+    }
+    return 0;
+}
+
+bool unbindable_key_pressed() {
+    for (int key : UNBINDABLE_KEYS) {
+        if (seam.key_pressed(key)) return true;
+    }
+    return false;
+}
+
+void step_volume(int by) {
+    Settings s = settings_in_effect();
+    const int volume = s.volume + by;
+    if (volume < 0 || volume > VOLUME_STEPS) return;
+    s.volume = volume;
+    change_settings(s);
+    play_sound(SFX_ATTRACT);   // a sample at the new volume
+}
+
+void flip_switch(int32_t row) {
+    Settings s = settings_in_effect();
+    if (row == ROW_FULLSCREEN) s.fullscreen = !s.fullscreen;
+    if (row == ROW_VSYNC) s.vsync = !s.vsync;
+    change_settings(s);
+    play_sound(SFX_CONFIRM);
+}
+
+// While a control waits for its key: a bindable key takes it, Backspace or
+// Select leaves it as it was, any other key the game knows is refused.
+void wait_for_key(const MenuInputs &now) {
+    if (const int key = pressed_bindable_key(); key != 0) {
+        Settings s = settings_in_effect();
+        bind_key(s.keys, options_screen.waiting_control, key);
+        change_settings(s);
+        play_sound(SFX_CONFIRM);
+        options_screen.waiting_control = -1;
+    } else if (now.back) {
+        options_screen.waiting_control = -1;
+    } else if (unbindable_key_pressed()) {
+        options_screen.refused = true;
+    }
+}
+
+void move_row(int by) {
+    const int32_t row = options_screen.row + by;
+    if (row < 0 || row >= OPTION_ROW_COUNT) return;
+    options_screen.row = row;
+    play_sound(SFX_MENU_MOVE);
+}
+
+// A confirm released on a row: true when it was BACK.
+bool activate_row() {
+    const int32_t row = options_screen.row;
+    if (row == ROW_BACK) return true;
+    if (row == ROW_FULLSCREEN || row == ROW_VSYNC) flip_switch(row);
+    if (row >= ROW_FIRST_KEY && row < ROW_BACK) {
+        options_screen.waiting_control = row - ROW_FIRST_KEY;
+        options_screen.refused = false;
+    }
+    return false;
+}
+
+ButtonEdge select_button = {GAMEPAD_BUTTON_MIDDLE_LEFT, false};
+
+}  // namespace
+
+bool options_requested() {
+    const bool key = seam.key_pressed(KEY_O);
+    const bool select = button_pressed(select_button);
+    return key || select;
+}
+
+void run_options() {
+    if (frozen_panel == PANEL_NONE) freeze_picture();
+    const int32_t panel_before = frozen_panel;
+    frozen_panel = PANEL_OPTIONS;
+    options_screen = OptionsScreen{0, -1, false};
+    MenuInputs before = held_inputs();
+    bool confirm_latch = false;
+    for (;;) {
+        next_frame();
+        const MenuInputs now = held_inputs();
+        if (options_screen.waiting_control >= 0) {
+            // The back inputs count on their press only.
+            wait_for_key(MenuInputs{false, false, false, false, false, now.back && !before.back});
+        } else {
+            if (now.back && !before.back) break;
+            if (now.up && !before.up) move_row(-1);
+            if (now.down && !before.down) move_row(1);
+            if (options_screen.row == ROW_VOLUME && now.left && !before.left) step_volume(-1);
+            if (options_screen.row == ROW_VOLUME && now.right && !before.right) step_volume(1);
+            if (now.confirm) {
+                confirm_latch = true;
+            } else if (confirm_latch) {
+                confirm_latch = false;
+                if (activate_row()) break;
+            }
+        }
+        before = now;
+    }
+    // Keys let go of here must not act on the screen below.
+    while (held_inputs().confirm || held_inputs().back) next_frame();
+    frozen_panel = panel_before;
+}

@@ -1,0 +1,32 @@
+// The options screen, over the frozen title or the pause panel: the volume,
+// full screen, vsync and the keys of the four actions and of pause. Up and
+// Down choose a row, Left and Right change a value, a confirm key (on its
+// release) switches a row or waits for a new key; O, Backspace or the
+// gamepad's Select or B go back.
+#pragma once
+
+#include <cstdint>
+
+#include "player/key_bindings.h"
+
+enum OptionRow : int32_t {
+    ROW_VOLUME = 0,
+    ROW_FULLSCREEN = 1,
+    ROW_VSYNC = 2,
+    ROW_FIRST_KEY = 3,   // one row per BoundControl
+    ROW_BACK = ROW_FIRST_KEY + BIND_COUNT,
+    OPTION_ROW_COUNT,
+};
+
+struct OptionsScreen {
+    int32_t row;
+    int32_t waiting_control;   // the control whose new key is awaited; -1 for none
+    bool refused;              // the last key pressed for it cannot be taken
+};
+
+extern OptionsScreen options_screen;
+
+// True when O or the gamepad's Select has just been pressed.
+bool options_requested();
+// Runs the options screen until the player goes back.
+void run_options();

@@ -1,0 +1,4 @@
+#include "sim/stage_results.h"
+
+StageResults stage_results{};
+WonStage won_stage{};
