@@ -198,6 +198,8 @@ bool parse_stage_line(std::istringstream &words, Replay *replay) {
 
 }  // namespace
 
+bool replay_records_key(int key) { return key >= 0 && bit_of(key, false) != 0; }
+
 int replay_input_bit(const std::string &name) {
     for (size_t i = 0; i < INPUT_COUNT; ++i) {
         if (name == inputs[i].name) return static_cast<int>(i);

@@ -19,6 +19,8 @@ struct ReplayInput {
 // The input held while the window is without focus or minimised.
 constexpr const char *UNFOCUSED_INPUT = "UNFOCUSED";
 
+// Whether a recording keeps the state of a key.
+bool replay_records_key(int key);
 // Bit of a named input in ReplayFrame::held, or -1.
 int replay_input_bit(const std::string &name);
 

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "replay/replay.h"
+#include "shell/frame.h"
+#include "shell/options_screen.h"
+#include "shell/pause.h"
+#include "shell/saved_files.h"
+#include "shell/screen_flow.h"
+#include "shell/settings.h"
+#include "shell/sound.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+#include "support/pool.h"
+#include "support/temp_folder.h"
+#include "support/test_seam.h"
+
+namespace {
+
+uint64_t bit(const char *name) { return uint64_t{1} << replay_input_bit(name); }
+
+// Whether the options screen was refusing a key, for every frame drawn.
+std::vector<bool> refused_per_frame;
+
+// The title and its options screen played from a script of key taps, with
+// the settings file in a folder of the test's own.
+class OptionsScreenTest : public ::testing::Test {
+protected:
+    ScopedTestSeam test_seam;
+    TempFolder folder;
+    Replay script;
+    Settings saved_before = saved_settings;
+
+    void SetUp() override {
+        drawing_enabled = false;
+        use_saved_files_folder(folder.path.string());
+        saved_settings = default_settings();
+        settings_override = SettingsOverride{};
+        apply_settings();
+        refused_per_frame.clear();
+        new_game_reset();
+    }
+    void TearDown() override {
+        drawing_enabled = true;
+        use_saved_files_folder("");
+        saved_settings = saved_before;
+        key_bindings = default_key_bindings();
+        frozen_panel = PANEL_NONE;
+        clear_pool();
+        player_slot = -1;
+    }
+
+    // Holds an input for three frames, then lets go for three.
+    void tap(const char *name) {
+        script.frames.insert(script.frames.end(), 3, ReplayFrame{1.0f / 60.0f, bit(name)});
+        script.frames.insert(script.frames.end(), 3, ReplayFrame{1.0f / 60.0f, 0});
+    }
+    // Plays the script, with time after it for the title's confirm delay.
+    void start() {
+        script.frames.insert(script.frames.end(), 60, ReplayFrame{1.0f / 60.0f, 0});
+        install_replay_seam(&script);
+        seam.frame_drawn = [] { refused_per_frame.push_back(options_screen.refused); };
+    }
+    std::string settings_file() const {
+        std::ifstream in(folder.file("settings.ini"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(OptionsScreenTest, RebindsAKeyAndRefusesTheGamesOwn) {
+    tap("O");
+    for (int i = 0; i < ROW_FIRST_KEY; ++i) tap("DOWN");
+    tap("ENTER");
+    tap("F1");
+    tap("Q");
+    for (int i = ROW_FIRST_KEY; i < ROW_BACK; ++i) tap("DOWN");
+    tap("ENTER");
+    tap("DOWN");
+    tap("ENTER");
+    start();
+    EXPECT_EQ(title_menu(), MENU_START) << "the title goes on after the options screen";
+    EXPECT_EQ(key_bindings.key[BIND_ATTRACT], KEY_Q);
+    EXPECT_NE(settings_file().find("key_attract = Q\n"), std::string::npos) << settings_file();
+    EXPECT_NE(std::find(refused_per_frame.begin(), refused_per_frame.end(), true), refused_per_frame.end())
+        << "F1 was refused";
+    EXPECT_EQ(frozen_panel, PANEL_NONE);
+}
+
+TEST_F(OptionsScreenTest, VolumeStepsPlayASampleAndBackspaceLeaves) {
+    tap("O");
+    tap("LEFT");
+    tap("LEFT");
+    tap("RIGHT");
+    tap("BACKSPACE");
+    tap("Z");
+    start();
+    platform.clear_sounds();
+    EXPECT_EQ(title_menu(), MENU_TUTORIAL);
+    EXPECT_EQ(saved_settings.volume, VOLUME_STEPS - 1);
+    EXPECT_FLOAT_EQ(platform.master_volume, 0.9f);
+    EXPECT_EQ(std::count(platform.sounds_played.begin(), platform.sounds_played.end(), SFX_ATTRACT), 3);
+}
+
+TEST_F(OptionsScreenTest, EveryConfirmKeyStartsTheTutorialOnItsRelease) {
+    for (const char *confirm : {"Z", "ENTER", "SPACE", "PAD_RIGHT_FACE_DOWN"}) {
+        new_game_reset();
+        script.frames.clear();
+        tap(confirm);
+        start();
+        EXPECT_EQ(title_menu(), MENU_TUTORIAL) << confirm;
+        EXPECT_EQ(replay_frames_started(), 4 + 41) << confirm << ": taken on the release, then the confirm delay";
+    }
+}
+
+}  // namespace
