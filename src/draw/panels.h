@@ -1,20 +1,30 @@
-// The panels drawn over a paused game.
+// The panels drawn over a paused game: the pause panel and the options screen.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-// One line of a panel's list: what it does and the keys and buttons for it.
+// One line of a panel's list: what it is and its keys or value.
 struct PanelRow {
     std::string label;
-    std::string keys;
+    std::string value;
 };
 
-// The pause panel's list: resuming and quitting, then every control, with
-// the keys as they are bound now.
+// What the options screen shows, filled in by the screen itself each frame.
+struct OptionsView {
+    std::vector<PanelRow> rows;
+    int32_t chosen;        // the highlighted row
+    int32_t volume_row;    // the row whose value is followed by the volume boxes
+    int32_t volume;        // boxes lit, out of volume_steps
+    int32_t volume_steps;
+    std::string help[2];   // the two lines below the rows
+};
+
+extern OptionsView options_view;
+
+// The pause panel's list: resuming, the options and quitting, then every
+// control, with the keys as they are bound now.
 std::vector<PanelRow> pause_panel_rows();
 void draw_pause_panel();
-
-// A row of the options screen with its value as it is now.
-PanelRow options_row(int row);
 void draw_options_panel();

@@ -6,13 +6,13 @@
 #include "draw/screens.h"
 #include "raylib.h"
 #include "shell/assets.h"
-#include "shell/progress.h"
 #include "sim/stage_results.h"
+
+int32_t title_best_steps = 0;
 
 namespace {
 
 constexpr int32_t STEPS_PER_SECOND = 60;
-constexpr int32_t MAIN_STAGE = 1;
 constexpr float TITLE_OPTIONS_Y = 818.0f;
 constexpr float TITLE_BEST_Y = 858.0f;
 constexpr float RESULTS_Y = 520.0f;
@@ -59,9 +59,8 @@ TimeText stage_time_text(int32_t steps) {
 
 void draw_title_extras() {
     draw_centred_shadowed("O / SELECT - OPTIONS", TITLE_OPTIONS_Y, 1, WHITE);
-    const int32_t best = best_stage_time(MAIN_STAGE);
-    if (best <= 0) return;
-    const std::string line = std::string("BEST TIME ") + stage_time_text(best).text;
+    if (title_best_steps <= 0) return;
+    const std::string line = std::string("BEST TIME ") + stage_time_text(title_best_steps).text;
     draw_centred_shadowed(line.c_str(), TITLE_BEST_Y, 2, YELLOW);
 }
 
@@ -72,6 +71,8 @@ void draw_summary_results() {
     draw_result(1, "PEOPLE FED", std::to_string(r.fed), WHITE);
     draw_result(2, "DROPS USED", std::to_string(r.drops_used), WHITE);
     draw_result(3, "BOMBS USED", std::to_string(r.bombs_used), WHITE);
+    // A stage of the player's own keeps no best time.
+    if (won_stage.best_steps <= 0) return;
     draw_result(4, "BEST TIME", stage_time_text(won_stage.best_steps).text, won_stage.new_best ? YELLOW : WHITE);
     if (won_stage.new_best) draw_centred_shadowed("NEW BEST!", RESULTS_Y + RESULTS_PITCH * 5, RESULTS_SCALE, YELLOW);
 }

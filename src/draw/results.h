@@ -10,5 +10,8 @@ struct TimeText {
 // Fixed steps as minutes, seconds and hundredths: "01:35.50".
 TimeText stage_time_text(int32_t steps);
 
+// The main stage's best time in steps, which the title shows; 0 for none.
+extern int32_t title_best_steps;
+
 void draw_title_extras();
 void draw_summary_results();

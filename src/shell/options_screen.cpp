@@ -1,5 +1,7 @@
 #include "shell/options_screen.h"
 
+#include <string>
+
 #include "draw/frozen_frame.h"
 #include "raylib.h"
 #include "shell/frame.h"
@@ -105,7 +107,45 @@ bool activate_row() {
 
 ButtonEdge select_button = {GAMEPAD_BUTTON_MIDDLE_LEFT, false};
 
+constexpr const char *CONTROL_LABELS[BIND_COUNT] = {"ATTRACT KEY", "REPEL KEY", "BOMB KEY", "MEOW KEY", "PAUSE KEY"};
+
+// Puts what the screen shows now where the draw pass reads it.
+void refresh_view() {
+    OptionsView &view = options_view;
+    view.rows.clear();
+    for (int32_t row = 0; row < OPTION_ROW_COUNT; ++row) view.rows.push_back(options_row(row));
+    view.chosen = options_screen.row;
+    view.volume_row = ROW_VOLUME;
+    view.volume = settings_in_effect().volume;
+    view.volume_steps = VOLUME_STEPS;
+    const int32_t waiting = options_screen.waiting_control;
+    if (waiting < 0) {
+        view.help[0] = "UP/DOWN - CHOOSE   LEFT/RIGHT - VOLUME";
+        view.help[1] = "Z/ENTER - CHANGE   O/BACKSPACE - BACK";
+    } else {
+        view.help[0] = options_screen.refused ? "USE A LETTER, A DIGIT OR SPACE"
+                                              : std::string("PRESS THE NEW ") + CONTROL_LABELS[waiting];
+        view.help[1] = "BACKSPACE - KEEP THE OLD KEY";
+    }
+}
+
 }  // namespace
+
+PanelRow options_row(int32_t row) {
+    const Settings s = settings_in_effect();
+    switch (row) {
+        case ROW_VOLUME: return {"VOLUME", "< " + std::to_string(s.volume) + " >"};
+        case ROW_FULLSCREEN: return {"FULL SCREEN", s.fullscreen ? "ON" : "OFF"};
+        case ROW_VSYNC: return {"VSYNC", s.vsync ? "ON" : "OFF"};
+        case ROW_BACK: return {"BACK", ""};
+        default: break;
+    }
+    const int32_t control = row - ROW_FIRST_KEY;
+    if (control < 0 || control >= BIND_COUNT) return {"", ""};
+    if (options_screen.waiting_control == control) return {CONTROL_LABELS[control], "..."};
+    const char *name = bound_key_name(s.keys.key[control]);
+    return {CONTROL_LABELS[control], name ? name : "?"};
+}
 
 bool options_requested() {
     const bool key = seam.key_pressed(KEY_O);
@@ -121,6 +161,7 @@ void run_options() {
     MenuInputs before = held_inputs();
     bool confirm_latch = false;
     for (;;) {
+        refresh_view();
         next_frame();
         const MenuInputs now = held_inputs();
         if (options_screen.waiting_control >= 0) {
@@ -142,6 +183,7 @@ void run_options() {
         before = now;
     }
     // Keys let go of here must not act on the screen below.
+    refresh_view();
     while (held_inputs().confirm || held_inputs().back) next_frame();
     frozen_panel = panel_before;
 }

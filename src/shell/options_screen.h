@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "draw/panels.h"
 #include "player/key_bindings.h"
 
 enum OptionRow : int32_t {
@@ -28,5 +29,7 @@ extern OptionsScreen options_screen;
 
 // True when O or the gamepad's Select has just been pressed.
 bool options_requested();
+// A row of the options screen with its value as it is now.
+PanelRow options_row(int32_t row);
 // Runs the options screen until the player goes back.
 void run_options();

@@ -1,6 +1,7 @@
 #include "shell/screen_flow.h"
 
 #include "draw/animation.h"
+#include "draw/results.h"
 #include "draw/text_boxes.h"
 #include "draw/world_draw.h"
 #include "player/actions.h"
@@ -19,6 +20,8 @@
 #include "world/stage.h"
 
 namespace {
+
+constexpr int32_t MAIN_STAGE = 1;
 
 // Z, Enter, Space or the gamepad's lower face button, in either input mode.
 bool confirm_down() {
@@ -91,6 +94,7 @@ int run_screen_flow(int32_t opening_stage) {
             play_stage();
             continue;
         }
+        title_best_steps = best_stage_time(MAIN_STAGE);
         const int32_t choice = title_menu();
         if (choice == MENU_EXIT) return 0;
         stage_index = choice == MENU_TUTORIAL ? 0 : 1;
