@@ -39,6 +39,11 @@ void set_vsync(bool on) {
     }
 }
 
+// Borderless full screen over the whole monitor, or back to the window.
+void set_full_screen(bool on) {
+    if (on != IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE)) ToggleBorderlessWindowed();
+}
+
 }  // namespace
 
 Settings default_settings() { return Settings{VOLUME_STEPS, false, true, default_key_bindings()}; }
@@ -132,4 +137,5 @@ void apply_settings() {
     seam.set_master_volume(static_cast<float>(s.volume) / VOLUME_STEPS);
     if (!IsWindowReady()) return;
     set_vsync(s.vsync);
+    set_full_screen(s.fullscreen);
 }

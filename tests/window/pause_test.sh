@@ -48,7 +48,7 @@ wm_pid=$!
 sleep 1
 
 cd "$build"
-# The player's own settings and progress stay untouched.
+# Settings of a run before this one must not change the keys.
 XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" ./vornash > "$work/out.txt" 2>/dev/null &
 game_pid=$!
 

@@ -200,7 +200,6 @@ int main(int argc, char **argv) {
         recording.seed = replay.seed;
         install_recording_seam(&recording);
     }
-    const bool replaying = !use_bot && record_path.empty();
     if (!prepare_stage(stage_path, replay, replaying)) return 2;
     const int32_t opening_stage = custom_stage_installed() ? CUSTOM_STAGE : -1;
     seam.exit_process = finish;
@@ -210,6 +209,7 @@ int main(int argc, char **argv) {
     load_settings();
     load_progress();
     if (replaying) saved_settings.keys = replay.keys;
+    settings_override.fullscreen = 0;   // runs keep to their window
     recording.keys = saved_settings.keys;
 
     seed_rng_with(replay.seed);
