@@ -257,7 +257,7 @@ def run(dist):
         # with the gauge where it was.
         time.sleep(3)
         full = attractor_gauge(page.shot())
-        page.press("Z", hold=0.1)
+        page.press("Z")
         empty = wait_for("the attractor's gauge to empty",
                          lambda: (lambda g: g if mean_difference(g, full) > 8 else None)(attractor_gauge(page.shot())),
                          timeout=5)
