@@ -160,6 +160,12 @@ def changed_pixels(a, b):
     return sum(1 for ra, rb in zip(a, b) for pa, pb in zip(ra, rb) if max(abs(x - y) for x, y in zip(pa, pb)) > 40)
 
 
+def stage_moves(page):
+    before = page.shot()
+    time.sleep(0.3)
+    return changed_pixels(before, page.shot()) > 10
+
+
 def mean_brightness(pixels):
     return sum(sum(p) for p in pixels) / (3 * len(pixels))
 
@@ -169,9 +175,9 @@ def warm_text_pixels(rows):
     return sum(1 for r, g, b in region(rows, 8, 28, 90, 24) if max(r, g) > 150 and b < 110)
 
 
-def attractor_gauge(rows):
-    """The first action gauge, at the bottom left."""
-    return [row[int(4 * SHOT / GAME):int(92 * SHOT / GAME)] for row in rows[int(904 * SHOT / GAME):]]
+def banner_shown(rows):
+    """The orange letters of the stage banner across the middle."""
+    return sum(1 for r, g, b in region(rows, 170, 340, 680, 100) if r > 200 and 100 < g < 200 and b < 80) > 300
 
 
 def wait_for_title(page, entry=0):
@@ -252,19 +258,13 @@ def run(dist):
         wait_for("the tutorial stage", lambda: mean_difference(page.shot(), title) > 25, timeout=30)
         print("ok: Z starts the tutorial")
 
-        # Dropping an attractor empties its gauge, which refills over 2.5 s of
-        # game time. A tab hidden for longer comes back paused, and resumes
-        # with the gauge where it was.
-        time.sleep(3)
-        full = attractor_gauge(page.shot())
-        page.press("Z")
-        empty = wait_for("the attractor's gauge to empty",
-                         lambda: (lambda g: g if mean_difference(g, full) > 8 else None)(attractor_gauge(page.shot())),
-                         timeout=5)
+        # The stage's banner stays up for about six seconds of game time. A
+        # tab hidden for longer comes back paused, and resumes with it still up.
+        check(banner_shown(page.shot()), "the tutorial starts without its banner")
         page.command("Emulation.setFocusEmulationEnabled", enabled=False)
         other = browser.command("Target.createTarget", url="about:blank")["targetId"]
         check(page.evaluate("document.visibilityState") == "hidden", "a second tab does not hide the game's")
-        time.sleep(4)
+        time.sleep(7)
         browser.command("Target.activateTarget", targetId=page.target)
         browser.command("Target.closeTarget", targetId=other)
         page.command("Emulation.setFocusEmulationEnabled", enabled=True)
@@ -273,10 +273,8 @@ def run(dist):
         time.sleep(1)
         check(changed_pixels(paused, page.shot()) < 5, "the stage runs on after its tab was hidden")
         page.press("P")
-        time.sleep(0.5)
-        back = attractor_gauge(page.shot())
-        check(mean_difference(back, empty) < mean_difference(back, full),
-              "the game raced through the time its tab was hidden")
+        wait_for("P to resume the stage", lambda: stage_moves(page), timeout=10)
+        check(banner_shown(page.shot()), "the game raced through the time its tab was hidden")
         print("ok: a hidden tab comes back paused, without running the missed time")
         # N is read by a loop that runs frames until the key is let go.
         page.key("N")
