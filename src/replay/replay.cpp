@@ -1,9 +1,14 @@
 #include "replay/replay.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 
 #include "raylib.h"
 #include "shell/seam.h"
@@ -231,7 +236,12 @@ bool parse_replay(const std::string &text, Replay *out, std::string *error) {
         std::string first;
         words >> first;
         if (!have_seed) {
-            if (first != "seed" || !(words >> replay.seed)) return fail("expected \"seed <number>\"");
+            std::string number, rest;
+            words >> number >> rest;
+            const char *end = number.data() + number.size();
+            const auto [stop, parsed] = std::from_chars(number.data(), end, replay.seed);
+            if (first != "seed" || parsed != std::errc() || stop != end || !rest.empty())
+                return fail("expected \"seed <number>\"");
             have_seed = true;
             continue;
         }
@@ -252,7 +262,9 @@ bool parse_replay(const std::string &text, Replay *out, std::string *error) {
         } catch (...) {
             return fail("bad frame count \"" + first + "\"");
         }
-        if (count < 1 || count > 100000000) return fail("frame count out of range");
+        if (count < 1) return fail("frame count out of range");
+        if (count > MAX_REPLAY_FRAMES - static_cast<long long>(replay.frames.size()))
+            return fail("more than " + std::to_string(MAX_REPLAY_FRAMES) + " frames in all");
         if (!(words >> frame_time) || frame_time < 0.0f || frame_time > 10.0f) return fail("bad frame time");
         uint64_t held_mask = 0;
         std::string name;
@@ -287,16 +299,59 @@ std::string format_replay(const Replay &replay) {
                replay.frames[i + run].frame_time == frame.frame_time) {
             ++run;
         }
-        char head[64];
-        snprintf(head, sizeof head, "%zu %.9g", run, static_cast<double>(frame.frame_time));
-        text += head;
-        for (size_t b = 0; b < INPUT_COUNT; ++b) {
-            if (frame.held & (uint64_t{1} << b)) text += std::string(" ") + inputs[b].name;
-        }
-        text += "\n";
+        text += format_replay_run(run, frame);
         i += run;
     }
     return text;
+}
+
+std::string format_replay_run(size_t count, const ReplayFrame &frame) {
+    char head[64];
+    snprintf(head, sizeof head, "%zu %.9g", count, static_cast<double>(frame.frame_time));
+    std::string line = head;
+    for (size_t b = 0; b < INPUT_COUNT; ++b) {
+        if (frame.held & (uint64_t{1} << b)) line += std::string(" ") + inputs[b].name;
+    }
+    return line + "\n";
+}
+
+bool read_replay_file(const std::string &path, std::string *text, std::string *error) {
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    const fs::file_status status = fs::status(path, failure);
+    if (fs::is_directory(status)) {
+        *error = "is a folder, not a replay file";
+        return false;
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        *error = "is not a regular file";
+        return false;
+    }
+    FILE *file = fopen(path.c_str(), "rb");
+    if (!file) {
+        *error = std::string("cannot be read: ") + strerror(errno);
+        return false;
+    }
+    // Read one byte past the bound: a file that grows while it is read is
+    // still refused rather than read without end.
+    text->clear();
+    char buffer[1 << 16];
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0 &&
+           text->size() <= static_cast<size_t>(MAX_REPLAY_BYTES)) {
+        text->append(buffer, got);
+    }
+    const bool read_failed = ferror(file) != 0;
+    fclose(file);
+    if (read_failed) {
+        *error = "cannot be read";
+        return false;
+    }
+    if (text->size() > static_cast<size_t>(MAX_REPLAY_BYTES)) {
+        *error = "is larger than " + std::to_string(MAX_REPLAY_BYTES) + " bytes";
+        return false;
+    }
+    return true;
 }
 
 void install_frame_source(FrameSource source, Replay *record) {

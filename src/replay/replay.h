@@ -39,10 +39,21 @@ struct Replay {
     std::vector<ReplayFrame> frames;
 };
 
+// Bounds of what a replay may hold: a file of 64 MiB is some fifteen hours
+// of live play written frame by frame; 2^23 frames are a day and a half at
+// 60 frames a second, held in 64 MiB of memory.
+constexpr long long MAX_REPLAY_BYTES = 64ll << 20;
+constexpr long long MAX_REPLAY_FRAMES = 1ll << 23;
+
 // Parses replay text; on failure returns false and describes the problem.
 bool parse_replay(const std::string &text, Replay *out, std::string *error);
 // The replay as text that parse_replay reads back exactly.
 std::string format_replay(const Replay &replay);
+// One line of a replay: `count` frames like `frame`.
+std::string format_replay_run(size_t count, const ReplayFrame &frame);
+// Reads a replay file whole; a folder, a device or pipe, or a file over
+// MAX_REPLAY_BYTES is refused with a message saying so.
+bool read_replay_file(const std::string &path, std::string *text, std::string *error);
 
 // Gives the input of the next frame; false when there is none (the run ends).
 using FrameSource = bool (*)(ReplayFrame *frame);

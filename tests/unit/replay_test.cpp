@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "raylib.h"
 #include "replay/replay.h"
 #include "shell/seam.h"
@@ -69,6 +75,11 @@ TEST(ReplayFormat, RejectsBadInput) {
         "VORNASH-REPLAY 1\nseed 1\nstage f00d map.png\n",
         "VORNASH-REPLAY 1\nseed 1\nstage 0badf00d a.png\nstage 0badf00d b.png\n",
         "VORNASH-REPLAY 1\nseed 1\n1 0.1\nstage 0badf00d a.png\n",
+        "VORNASH-REPLAY 1\nseed abc\n",
+        "VORNASH-REPLAY 1\nseed -1\n",
+        "VORNASH-REPLAY 1\nseed 12x\n",
+        "VORNASH-REPLAY 1\nseed 1 2\n",
+        "VORNASH-REPLAY 1\nseed 99999999999999999999\n",
     };
     for (const char *text : bad) {
         Replay replay;
@@ -76,6 +87,49 @@ TEST(ReplayFormat, RejectsBadInput) {
         EXPECT_FALSE(parse_replay(text, &replay, &error)) << text;
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(ReplayFormat, BoundsTheFramesInAll) {
+    const std::string head = "VORNASH-REPLAY 1\nseed 1\n";
+    const std::string half = std::to_string(MAX_REPLAY_FRAMES / 2) + " 0.0166667\n";
+    Replay replay;
+    std::string error;
+    ASSERT_TRUE(parse_replay(head + half + half, &replay, &error)) << error;
+    EXPECT_EQ(static_cast<long long>(replay.frames.size()), MAX_REPLAY_FRAMES);
+    // A few bytes must not ask for more: each line within bounds, the sum not.
+    EXPECT_FALSE(parse_replay(head + half + half + "1 0.0166667\n", &replay, &error));
+    EXPECT_NE(error.find("frames in all"), std::string::npos) << error;
+    EXPECT_FALSE(parse_replay(head + "100000000 0.0166667\n", &replay, &error));
+}
+
+TEST(ReplayFile, RefusesWhatIsNotAReplayFile) {
+    char dir[] = "/tmp/vornash_replay_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string good = std::string(dir) + "/good.replay";
+    const std::string big = std::string(dir) + "/big.replay";
+    std::ofstream(good) << "VORNASH-REPLAY 1\nseed 3\n2 0.0166667 Z\n";
+    std::ofstream(big) << "VORNASH-REPLAY 1\nseed 3\n";
+    std::filesystem::resize_file(big, MAX_REPLAY_BYTES + 1);
+    struct Case {
+        std::string path;
+        const char *message;
+    };
+    const Case cases[] = {
+        {dir, "is a folder, not a replay file"},
+        {"/dev/zero", "is not a regular file"},
+        {big, "is larger than 67108864 bytes"},
+        {std::string(dir) + "/missing.replay", "cannot be read: No such file or directory"},
+    };
+    std::string text, error;
+    for (const Case &c : cases) {
+        EXPECT_FALSE(read_replay_file(c.path, &text, &error)) << c.path;
+        EXPECT_EQ(error, c.message) << c.path;
+    }
+    ASSERT_TRUE(read_replay_file(good, &text, &error)) << error;
+    Replay replay;
+    ASSERT_TRUE(parse_replay(text, &replay, &error)) << error;
+    EXPECT_EQ(replay.frames.size(), 2u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ReplaySeam, FeedsEachFrameAndDerivesPresses) {
