@@ -5,6 +5,7 @@
 
 #include "draw/animation.h"
 #include "shell/asset_loaders.h"
+#include "shell/display_loss.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
 
@@ -110,7 +111,9 @@ void load_catalogue() {
     }
 }
 
-void exit_handler() { CloseWindow(); }
+void exit_handler() {
+    if (!display_connection_lost()) CloseWindow();
+}
 
 void start_up() {
     // Only raylib's warnings and errors reach standard output: a failed
@@ -118,6 +121,7 @@ void start_up() {
     SetTraceLogLevel(LOG_WARNING);
     SetConfigFlags(FLAG_VSYNC_HINT);
     InitWindow(SCREEN_PIXELS, SCREEN_PIXELS, "QT-417 - VORNASH");
+    watch_display_connection();
     InitAudioDevice();
     HideCursor();
     screen_size = Vector2{static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
