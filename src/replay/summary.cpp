@@ -26,7 +26,8 @@ int32_t live_of_kind(int32_t kind) {
     return count;
 }
 
-// Active walkers (people, cops, thugs) whose ground point is off the map.
+}  // namespace
+
 int32_t walkers_outside_map() {
     const float width = static_cast<float>(game.map_w * BLOCK_PIXELS);
     const float height = static_cast<float>(game.map_h * BLOCK_PIXELS);
@@ -37,8 +38,6 @@ int32_t walkers_outside_map() {
     }
     return count;
 }
-
-}  // namespace
 
 std::string game_summary(int64_t frames) {
     char buf[160];
