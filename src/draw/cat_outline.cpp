@@ -6,6 +6,7 @@
 #include "draw/sprites.h"
 #include "draw/world_draw.h"
 #include "raylib.h"
+#include "shell/assets.h"
 #include "sim/entity.h"
 
 namespace {
@@ -16,28 +17,26 @@ constexpr int32_t OUTLINE_ROW = 1;
 constexpr int32_t PROBES = 8;
 constexpr unsigned char SOLID = 128;
 
-// The pictures of the sprite sheets, read back once each, so a cover is
-// judged by its pixels and not by the air round them.
+// The pictures of the sheets entities are drawn from, read back once each,
+// so a cover is judged by its pixels and not by the air round them.
 struct SheetPixels {
-    unsigned int id = 0;
-    Image image{};
+    const Texture2D *texture;
+    unsigned int id;
+    Image image;
 };
-SheetPixels sheet_pixels[8];
+SheetPixels sheet_pixels[] = {{&tex_16x, 0, {}},       {&tex_32x, 0, {}},     {&tex_64x, 0, {}},
+                              {&tex_buildings, 0, {}}, {&tex_pumpkin, 0, {}}, {&tex_smile, 0, {}}};
 
 const Image *pixels_of(const Texture2D &texture) {
     if (texture.id == 0) return nullptr;
-    for (SheetPixels &s : sheet_pixels) {
-        if (s.id == texture.id) return s.image.data != nullptr ? &s.image : nullptr;
-        if (s.id != 0) continue;
-        s.id = texture.id;
-        s.image = LoadImageFromTexture(texture);
-        return s.image.data != nullptr ? &s.image : nullptr;
+    for (const SheetPixels &s : sheet_pixels) {
+        if (s.id == texture.id && s.image.data != nullptr) return &s.image;
     }
     return nullptr;
 }
 
 // Whether the sprite drawn with geometry g is solid at world point p; a
-// sheet that cannot be read counts as solid all over its cell.
+// sheet not read back counts as solid all over its cell.
 bool solid_at(const Entity &e, const SpriteGeometry &g, Vector2 p) {
     const Rectangle area = drawn_area(g);
     if (!CheckCollisionPointRec(p, area)) return false;
@@ -85,6 +84,15 @@ bool covered_by_hud(const SpriteGeometry &cat_g) {
 }
 
 }  // namespace
+
+void read_cover_pixels() {
+    for (SheetPixels &s : sheet_pixels) {
+        if (s.texture->id == 0 || s.texture->id == s.id) continue;
+        UnloadImage(s.image);
+        s.image = LoadImageFromTexture(*s.texture);
+        s.id = s.texture->id;
+    }
+}
 
 bool cat_is_covered() {
     if (!valid_slot(player_slot)) return false;

@@ -7,6 +7,10 @@
 // the outline's dark rim carries it over the light sidewalks.
 constexpr Color CAT_OUTLINE_TINT = {255, 84, 200, 255};
 
+// Reads back the pixels of the entity sheets once they are loaded; called
+// outside any texture mode, since a read-back may bind a framebuffer of its
+// own.
+void read_cover_pixels();
 // True when something drawn after the cat overlaps it (its own drops, a
 // walker or tree in front, a building's roof) or the HUD lies over it; reads
 // the draw list of this frame and the camera.

@@ -167,6 +167,7 @@ void sort_draw_list(int32_t lo, int32_t hi) {
 
 void draw_world() {
     place_camera();
+    read_cover_pixels();
 
     BeginDrawing();
     BeginTextureMode(render_target);
