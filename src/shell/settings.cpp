@@ -12,7 +12,8 @@ SettingsOverride settings_override;
 
 namespace {
 
-const char *const KEY_ENTRIES[BIND_COUNT] = {"key_attract", "key_repel", "key_bomb", "key_meow", "key_pause"};
+// A control's key is saved as key_<control>: key_attract, key_pause.
+std::string key_entry_name(int control) { return std::string("key_") + control_name(control); }
 
 std::string upper(std::string s) {
     for (char &c : s) {
@@ -23,7 +24,7 @@ std::string upper(std::string s) {
 
 int key_entry(const std::string &key) {
     for (int i = 0; i < BIND_COUNT; ++i) {
-        if (key == KEY_ENTRIES[i]) return i;
+        if (key == key_entry_name(i)) return i;
     }
     return -1;
 }
@@ -92,7 +93,7 @@ std::string format_settings(const Settings &s) {
     text += std::string("vsync = ") + on_off(s.vsync) + "\n";
     for (int i = 0; i < BIND_COUNT; ++i) {
         const char *name = bound_key_name(s.keys.key[i]);
-        text += std::string(KEY_ENTRIES[i]) + " = " + (name ? name : "") + "\n";
+        text += key_entry_name(i) + " = " + (name ? name : "") + "\n";
     }
     return text;
 }

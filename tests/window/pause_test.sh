@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real game in a window managed by openbox: Enter on the title starts a
-# stage, P stops the picture and P again lets it go on, and another window
-# taking the focus stops it by itself. Screenshots of the whole screen a
-# couple of seconds apart tell a stopped picture from a running one.
+# stage, the pause key (Q here, from the settings file) stops the picture and
+# again lets it go on, and another window taking the focus stops it by
+# itself. Screenshots of the whole screen a couple of seconds apart tell a
+# stopped picture from a running one. The settings file is read, not written.
 #   pause_test.sh BUILD_DIR
 set -uo pipefail
 build="$1"
@@ -48,7 +49,9 @@ wm_pid=$!
 sleep 1
 
 cd "$build"
-# Settings of a run before this one must not change the keys.
+mkdir -p "$work/config/vornash"
+printf 'volume = 3\nkey_pause = Q\n' > "$work/config/vornash/settings.ini"
+cp "$work/config/vornash/settings.ini" "$work/settings.before"
 XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" ./vornash > "$work/out.txt" 2>/dev/null &
 game_pid=$!
 
@@ -68,11 +71,15 @@ sleep 3
 
 press p
 sleep 0.5
-[ "$(compare_after paused 2)" = same ] || fail "P does not stop the picture"
+[ "$(compare_after p_rebound 1.5)" = different ] || fail "P paused although the pause key is Q"
 
-press p
+press q
 sleep 0.5
-[ "$(compare_after resumed 1.5)" = different ] || fail "P again does not let the game go on"
+[ "$(compare_after paused 2)" = same ] || fail "the pause key does not stop the picture"
+
+press q
+sleep 0.5
+[ "$(compare_after resumed 1.5)" = different ] || fail "the pause key again does not let the game go on"
 
 xmessage -geometry 300x100+40+40 "another window" &
 other_pid=$!
@@ -94,4 +101,7 @@ wait "$game_pid"
 status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
-echo "PASS: Enter starts a stage, P pauses and resumes, lost focus pauses"
+cmp -s "$work/settings.before" "$work/config/vornash/settings.ini" || fail "the settings file was rewritten"
+[ ! -e "$work/data/vornash/progress.ini" ] || fail "progress was written without a stage won"
+grep -q 'settings.ini' "$work/out.txt" && fail "the settings file was reported: $(cat "$work/out.txt")"
+echo "PASS: Enter starts a stage, the pause key pauses and resumes, lost focus pauses"
