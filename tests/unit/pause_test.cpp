@@ -12,6 +12,7 @@
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
+#include "sim/stage_results.h"
 #include "support/map_images.h"
 #include "support/pool.h"
 #include "support/random_draws.h"
@@ -146,6 +147,31 @@ TEST_F(PausedStage, FastForwardMatchesThreeTimesAsManySteps) {
     add_frames(1200, ONE_STEP, bit("RIGHT"));
     play_script();
     EXPECT_TRUE(fast == snapshot());
+}
+
+TEST_F(PausedStage, ResultsCountGameTimeAndTheCatsDrops) {
+    // Holding every action fires each as soon as its cooldown of 150 steps
+    // has run out: once in 200 steps.
+    add_frames(100, ONE_STEP, bit("Z") | bit("X") | bit("C"));
+    add_frames(1, ONE_STEP, bit("P"));
+    add_frames(30, ONE_STEP);
+    add_frames(1, ONE_STEP, bit("P"));
+    add_frames(99, ONE_STEP, bit("Z") | bit("X") | bit("C"));
+    install_replay_seam(&script);
+    while (!replay_finished()) {
+        if (seam.window_should_close()) break;
+        run_frame();
+        if (pause_requested()) run_pause();
+    }
+    EXPECT_EQ(stage_results.steps, 200) << "paused frames are no game time";
+    EXPECT_EQ(stage_results.drops_used, 2);
+    EXPECT_EQ(stage_results.bombs_used, 1);
+
+    stage_results = StageResults{};
+    script.frames.clear();
+    add_frames(50, ONE_STEP, bit("TAB"));
+    play_script();
+    EXPECT_EQ(stage_results.steps, 150) << "fast-forward runs game time three times as fast";
 }
 
 TEST_F(PausedStage, FastForwardOnlyRunsInAStage) {
