@@ -42,6 +42,8 @@ target_link_options(vornash PRIVATE
     # The game's loops wait for the browser's next frame inside the loop.
     -sASYNCIFY
     -sALLOW_MEMORY_GROWTH=1
+    # Settings and progress are kept in the browser's IndexedDB.
+    -lidbfs.js
     -sMINIFY_HTML=0
     # The page starts the game after the first click or key press, so the
     # browser lets the sound play.

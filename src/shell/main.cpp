@@ -11,6 +11,7 @@
 #include "world/custom_stage.h"
 #ifdef __EMSCRIPTEN__
 #include "shell/web/browser.h"
+#include "shell/web/browser_storage.h"
 #endif
 #ifdef _WIN32
 #include "shell/windows/console.h"
@@ -31,6 +32,9 @@ int main(int argc, char **argv) {
         return 2;
     }
     seed_rng();
+#ifdef __EMSCRIPTEN__
+    restore_saved_files();
+#endif
     load_settings();
     load_progress();
     start_up();

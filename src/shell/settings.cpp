@@ -6,6 +6,9 @@
 #include "shell/ini_text.h"
 #include "shell/saved_files.h"
 #include "shell/seam.h"
+#ifdef __EMSCRIPTEN__
+#include "shell/web/browser.h"
+#endif
 
 Settings saved_settings = default_settings();
 SettingsOverride settings_override;
@@ -40,9 +43,14 @@ void set_vsync(bool on) {
     }
 }
 
-// Borderless full screen over the whole monitor, or back to the window.
+// Borderless full screen over the whole monitor, or back to the window. In a
+// browser the page fills the screen, so the picture stays letterboxed in it.
 void set_full_screen(bool on) {
+#ifdef __EMSCRIPTEN__
+    set_page_full_screen(on);
+#else
     if (on != IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE)) ToggleBorderlessWindowed();
+#endif
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 Serves the folder on localhost, opens the page and checks, through the
 DevTools protocol, what a player sees: the start screen, sound after the first
 key press, the title and its menu, the tutorial stage, a hidden tab that
-comes back paused without racing through the missed time, a stage that keeps running while a key is
-held, the F1 counter without a browser help tab, F11 and Escape in full
-screen, the letterboxed square at 1366x768, Escape and EXIT leading back to the title with a note, a console
-free of errors and failed loads, and the page's messages for a missing file
-and for a browser without WebGL. Every process it starts ends with it."""
+comes back paused without racing through the missed time, a stage that keeps
+running while a key is held, the F1 counter without a browser help tab, F11
+and Escape in full screen, the letterboxed square at 1366x768, Escape and
+EXIT leading back to the title with a note, full screen from the options,
+settings that outlast a reload, a console free of errors and failed loads,
+and the page's messages for a missing file and for a browser without WebGL.
+Every process it starts ends with it."""
 import base64
 import functools
 import http.server
@@ -25,11 +27,13 @@ SHOT = 256                  # screenshots are taken at this size: 4 game pixels 
 GAME = 1024                 # the game's picture, in game pixels
 MENU_TEXT_ROWS = (622, 690, 758)   # top of each title menu label
 LABEL_HEIGHT = 40
+SETTINGS_FILE = "/home/web_user/.config/vornash/settings.ini"   # where the game's file code puts it
 
 # key name: (DOM key, DOM code, key code)
 KEYS = {
     "Enter": ("Enter", "Enter", 13), "Escape": ("Escape", "Escape", 27),
     "Up": ("ArrowUp", "ArrowUp", 38), "Down": ("ArrowDown", "ArrowDown", 40),
+    "Left": ("ArrowLeft", "ArrowLeft", 37), "O": ("o", "KeyO", 79),
     "Z": ("z", "KeyZ", 90), "N": ("n", "KeyN", 78), "P": ("p", "KeyP", 80), "F1": ("F1", "F1", 112), "F11": ("F11", "F11", 122),
 }
 
@@ -129,6 +133,18 @@ class Page:
                             clip={"x": x, "y": y, "width": w, "height": h, "scale": scale or 1})["data"]
         return decode_png(base64.b64decode(data))[2]
 
+    def start(self):
+        """Waits for the start screen and starts the game with a key press."""
+        wait_for("the start screen", lambda: self.evaluate(
+            "document.getElementById('message')?.textContent") == "Click or press a key to play")
+        self.press("Enter")
+        check(self.evaluate("getComputedStyle(document.getElementById('cover')).display") == "none",
+              "the start screen stays up after a key press")
+
+    def saved_settings(self):
+        return self.evaluate(f"(() => {{ try {{ return FS.readFile('{SETTINGS_FILE}', {{encoding: 'utf8'}}); }}"
+                             " catch (e) { return ''; } })()")
+
     def note_shown(self):
         return self.evaluate("document.getElementById('note').classList.contains('shown')")
 
@@ -226,11 +242,7 @@ def run(dist):
     try:
         page = Page(browser, base_url)
 
-        wait_for("the start screen", lambda: page.evaluate(
-            "document.getElementById('message')?.textContent") == "Click or press a key to play")
-        page.press("Enter")
-        check(page.evaluate("getComputedStyle(document.getElementById('cover')).display") == "none",
-              "the start screen stays up after a key press")
+        page.start()
         title = wait_for_title(page)
         check(mean_brightness(region(title, 0, 0, GAME, GAME)) > 30, "the title is dark")
         check(page.evaluate("window.miniaudio.devices.some(d => d && d.webaudio.state === 'running')"),
@@ -325,6 +337,27 @@ def run(dist):
         time.sleep(0.5)
         check(changed_pixels(before, page.shot()) > 10, "the title froze after EXIT")
         print("ok: EXIT returns to a running title with a note")
+
+        # The options screen opens on the volume: Left turns it down from 10.
+        # The next row switches full screen, for the whole page.
+        page.press("O")
+        time.sleep(0.5)
+        page.press("Left")
+        time.sleep(0.5)
+        page.press("Down")
+        page.press("Z")
+        wait_for("full screen from the options", lambda: page.evaluate("!!document.fullscreenElement"), timeout=5)
+        check(page.evaluate("document.fullscreenElement === document.documentElement"),
+              "the options put the canvas, not the letterboxed page, in full screen")
+        page.press("Z")
+        wait_for("the options to leave full screen", lambda: page.evaluate("!document.fullscreenElement"), timeout=5)
+        page.press("O")
+        wait_for("the settings file", lambda: "volume = 9" in page.saved_settings(), timeout=5)
+        time.sleep(1)
+        page.command("Page.navigate", url=base_url)
+        page.start()
+        check("volume = 9" in page.saved_settings(), "the settings did not outlast a reload of the page")
+        print("ok: the options switch the page's full screen; the settings are kept in the browser's storage")
 
         found = problems(browser.events, page.session)
         check(not found, "the console reports problems:\n  " + "\n  ".join(found))

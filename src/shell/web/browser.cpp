@@ -6,6 +6,7 @@
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
+#include "shell/web/browser_storage.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ EM_ASYNC_JS(int, await_next_animation_frame, (), {
 });
 
 EM_JS(int, page_has_focus, (), { return document.hasFocus() ? 1 : 0; });
+
+EM_JS(void, page_full_screen, (int on), {
+    if (Module.setFullScreen) Module.setFullScreen(on !== 0);
+});
 
 EM_JS(void, show_page_note, (const char *text), {
     if (Module.showNote) Module.showNote(UTF8ToString(text));
@@ -48,6 +53,7 @@ void wait_for_frame() {
     const bool first = last_frame_ms == 0.0;
     frame_seconds = first || hidden_before_frame ? STEP_SECONDS : static_cast<float>((now - last_frame_ms) / 1000.0);
     last_frame_ms = now;
+    store_changed_saved_files();
 }
 
 // Escape is the close request, once per press. Its own edge is kept here:
@@ -70,6 +76,8 @@ bool browser_focused() { return !hidden_before_frame && page_has_focus() != 0; }
 [[noreturn]] void leave_to_title(int) { throw LeaveToTitle{}; }
 
 }  // namespace
+
+void set_page_full_screen(bool on) { page_full_screen(on ? 1 : 0); }
 
 void run_in_browser() {
     seam.window_should_close = browser_should_close;
