@@ -18,13 +18,24 @@ std::string chosen_folder;
 
 bool set(const char *value) { return value != nullptr && value[0] != '\0'; }
 
+// Joins a folder and a name with the platform's separator, leaving the bytes
+// as they are. On Windows a std::filesystem::path reads a narrow string in
+// the ANSI code page but gives it back as UTF-8, so a user name beyond ASCII
+// would come out changed, and fopen, which takes the ANSI code page, would
+// miss the folder.
+std::string joined(std::string folder, const std::string &name) {
+    const char separator = static_cast<char>(fs::path::preferred_separator);
+    if (!folder.empty() && folder.back() != '/' && folder.back() != separator) folder += separator;
+    return folder + name;
+}
+
 // The XDG variable if it names an absolute path, else HOME plus the default.
 std::string xdg_folder(const char *variable, const char *home_default, EnvironmentLookup lookup) {
     const char *value = lookup(variable);
-    if (set(value) && fs::path(value).is_absolute()) return (fs::path(value) / GAME_FOLDER).string();
+    if (set(value) && fs::path(value).is_absolute()) return joined(value, GAME_FOLDER);
     const char *home = lookup("HOME");
     if (!set(home)) return "";
-    return (fs::path(home) / home_default / GAME_FOLDER).string();
+    return joined(joined(home, home_default), GAME_FOLDER);
 }
 
 const char *file_name(SavedFileKind kind) { return kind == SAVED_SETTINGS ? "settings.ini" : "progress.ini"; }
@@ -37,7 +48,7 @@ std::string saved_files_folder(SavedFileKind kind, EnvironmentLookup lookup) {
 #ifdef _WIN32
     (void)kind;
     const char *appdata = lookup("APPDATA");
-    return set(appdata) ? (fs::path(appdata) / GAME_FOLDER).string() : "";
+    return set(appdata) ? joined(appdata, GAME_FOLDER) : "";
 #else
     if (kind == SAVED_SETTINGS) return xdg_folder("XDG_CONFIG_HOME", ".config", lookup);
     return xdg_folder("XDG_DATA_HOME", ".local/share", lookup);
@@ -52,7 +63,7 @@ void use_saved_files_folder(const std::string &folder) {
 std::string saved_file_path(SavedFileKind kind) {
     const std::string folder = folder_chosen ? chosen_folder : saved_files_folder(kind, process_environment);
     if (folder.empty()) return "";
-    return (fs::path(folder) / file_name(kind)).string();
+    return joined(folder, file_name(kind));
 }
 
 FileText read_saved_file(const std::string &path, size_t limit) {

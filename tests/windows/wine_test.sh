@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the Windows zip under wine as a Windows player would: unpacks it into
 # a fresh folder, starts the game with a fresh wine prefix, checks the title,
-# moves the menu, starts the tutorial and quits with Escape. Then runs one replay through the Windows and the Linux replay
+# moves the menu, changes a setting, starts the tutorial and quits with
+# Escape. Then runs one replay through the Windows and the Linux replay
 # runner and expects the same summary line and the same picture.
 #   wine_test.sh ZIP WINDOWS_BUILD LINUX_BUILD WINDOW_SHOT VIEW_CHECK REPLAY
 set -uo pipefail
@@ -35,8 +36,11 @@ mkdir -p "$game"
 [ -f "$game/vornash.exe" ] || fail "the zip holds no vornash.exe"
 
 # A fresh prefix, without the prompts to install Mono and Gecko; wine's own
-# messages stay out of the game's output.
+# messages stay out of the game's output. Its user, and so %APPDATA%, has a
+# name beyond ASCII.
 export WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="mscoree,mshtml,winealsa.drv,winepulse.drv=" WINEDEBUG=-all
+export USER="Zoë Ångström"
+settings="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/vornash/settings.ini"
 wine=/usr/lib/wine/wine64
 
 # Holds a key long enough for wine to pass it on as a press and a release.
@@ -91,6 +95,14 @@ press Down
 wait_for_picture title-start 5 title 1 || fail "Down did not choose START GAME"
 press Up
 wait_for_picture title-back 5 title 0 || fail "Up did not choose PLAY TUTORIAL again"
+
+# One step down the volume on the options screen is saved in %APPDATA%.
+press o
+sleep 1
+press Left
+press o
+wait_for_picture title-after-options 5 title 0 || fail "O did not return from the options to the title"
+tr -d '\r' < "$settings" 2>/dev/null | grep -qx 'volume = 9' || fail "no volume = 9 in $settings"
 press z
 wait_for_picture tutorial 10 hud "$game/gfx/tex_ui.png" \
     || fail "Z did not start the tutorial"
