@@ -6,6 +6,7 @@
 #include "draw/animation.h"
 #include "draw/cat_outline.h"
 #include "draw/hud.h"
+#include "draw/letterbox.h"
 #include "draw/screens.h"
 #include "draw/sprites.h"
 #include "draw/tentacles.h"
@@ -15,7 +16,6 @@
 #include "sim/game_record.h"
 #include "world/grid.h"
 #include "world/navigation.h"
-#include "rlgl.h"
 
 DrawListEntry draw_list[ENTITY_COUNT];
 
@@ -210,4 +210,9 @@ void copy_picture(const Texture2D &picture, Rectangle dest) {
     rlEnableColorBlend();
 }
 
-void present_render_target() { copy_picture(render_target.texture, Rectangle{0, 0, SCREEN_PIXELS, SCREEN_PIXELS}); }
+void present_render_target() {
+    const Rectangle shown = letterbox(GetScreenWidth(), GetScreenHeight());
+    use_picture_filter(render_target.texture, static_cast<int>(shown.width));
+    ClearBackground(BLACK);
+    copy_picture(render_target.texture, shown);
+}

@@ -20,7 +20,8 @@ void draw_world();
 // Draws a render texture's picture the right way up into dest, colours and
 // alpha as they are.
 void copy_picture(const Texture2D &picture, Rectangle dest);
-// Puts the finished picture of the render target on the window.
+// Puts the finished picture of the render target on the window: as large
+// as the window allows, centred, with black bars on the sides it leaves.
 void present_render_target();
 // Sets the camera's offset (with screen shake) and its clamped target.
 void place_camera();

@@ -66,8 +66,10 @@ constexpr Rectangle picture_wall_in_patch(Rectangle a) {
 }
 
 int32_t input_held(const InputSource &source) {
-    if (joystick_mode == 0) return seam.key_down(source.key_a) || seam.key_down(source.key_b);
-    return seam.gamepad_button_down(0, source.button);
+    // The gamepad mode waits for a pad: until one is connected (or after it
+    // is unplugged) the keyboard keeps steering.
+    if (joystick_mode != 0 && seam.gamepad_available(0)) return seam.gamepad_button_down(0, source.button);
+    return seam.key_down(source.key_a) || seam.key_down(source.key_b);
 }
 
 int32_t input_held(const ActionSource &source) {

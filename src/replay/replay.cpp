@@ -83,6 +83,9 @@ const ReplayInput inputs[] = {
     {"SEVEN", KEY_SEVEN, false},
     {"EIGHT", KEY_EIGHT, false},
     {"NINE", KEY_NINE, false},
+    // Not a button: held while gamepad 0 is connected, so the gamepad mode
+    // replays as it was played.
+    {"PAD_CONNECTED", -1, true},
 };
 
 constexpr size_t INPUT_COUNT = sizeof inputs / sizeof inputs[0];
@@ -123,6 +126,7 @@ bool replay_key_pressed(int key) {
     return (frame_input.now.held & bit) && !(frame_input.previous & bit);
 }
 bool replay_button_down(int gamepad, int button) { return gamepad == 0 && held(button, true); }
+bool replay_gamepad_available(int gamepad) { return gamepad == 0 && held(-1, true); }
 const char *replay_gamepad_name(int) { return nullptr; }
 int replay_axis_count(int) { return 0; }
 float replay_frame_time() { return frame_input.now.frame_time; }
@@ -154,7 +158,7 @@ bool next_live_frame(ReplayFrame *frame) {
         const ReplayInput &input = inputs[i];
         bool down = false;
         if (input.gamepad) {
-            down = IsGamepadButtonDown(0, input.code);
+            down = input.code < 0 ? IsGamepadAvailable(0) : IsGamepadButtonDown(0, input.code);
         } else {
             down = input.code < 0 ? !IsWindowFocused() || IsWindowMinimized() : IsKeyDown(input.code);
         }
@@ -363,6 +367,7 @@ void install_frame_source(FrameSource source, Replay *record) {
     seam.key_down = replay_key_down;
     seam.key_pressed = replay_key_pressed;
     seam.gamepad_button_down = replay_button_down;
+    seam.gamepad_available = replay_gamepad_available;
     seam.frame_time = replay_frame_time;
     seam.window_should_close = source_should_close;
     seam.window_focused = replay_window_focused;

@@ -12,7 +12,7 @@
 
 struct ReplayInput {
     const char *name;   // as written in a replay file
-    int code;           // raylib key or gamepad button; -1 for the lost focus
+    int code;           // raylib key or gamepad button; -1 for the lost focus and the pad's presence
     bool gamepad;
 };
 

@@ -5,9 +5,12 @@
 
 #include "draw/animation.h"
 #include "shell/asset_loaders.h"
+#include "shell/audio_start.h"
+#include "shell/data_folder.h"
 #include "shell/display_loss.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
+#include "shell/window.h"
 
 Texture2D tex_title, tex_title_bg, tex_summary_bg, tex_pumpkin, tex_tiny_pumpkin, tex_smile;
 Texture2D tex_ui, tex_ui_tab, tex_cross_v, tex_cross_h, tex_tiles, tex_buildings;
@@ -75,37 +78,41 @@ const char *const wave_uniforms[WAVE_UNIFORM_COUNT] = {"secondes", "freqX", "fre
                                                        "ampY",     "speedX", "speedY"};
 
 void load_textures(const TextureEntry *entries, size_t count) {
-    for (size_t i = 0; i < count; ++i) *entries[i].handle = load_texture_checked(entries[i].file);
+    for (size_t i = 0; i < count; ++i) *entries[i].handle = load_texture_checked(data_path(entries[i].file).c_str());
+}
+
+// Every sound is loaded before any is tuned.
+void load_sound_files() {
+    for (const SoundRow &row : sound_rows) sounds[row.slot] = load_sound_checked(data_path(row.file).c_str());
 }
 
 }  // namespace
 
 void load_catalogue() {
     load_textures(pictures, sizeof pictures / sizeof pictures[0]);
-    map_images[0] = load_image_checked("gfx/map_0.png");
-    map_images[1] = load_image_checked("gfx/map_1.png");
+    map_images[0] = load_image_checked(data_path("gfx/map_0.png").c_str());
+    map_images[1] = load_image_checked(data_path("gfx/map_1.png").c_str());
     load_textures(sheets, sizeof sheets / sizeof sheets[0]);
 
-    font_16x_bubble = load_font_checked("gfx/16x_bubble.png");
-    font_3x_square = load_font_checked("gfx/3x_square.png");
-    font_7x_buck = load_font_checked("gfx/7x_buck.png");
-    font_c_font = load_font_checked("gfx/c_font.png");
+    font_16x_bubble = load_font_checked(data_path("gfx/16x_bubble.png").c_str());
+    font_3x_square = load_font_checked(data_path("gfx/3x_square.png").c_str());
+    font_7x_buck = load_font_checked(data_path("gfx/7x_buck.png").c_str());
+    font_c_font = load_font_checked(data_path("gfx/c_font.png").c_str());
 
     // A shader that did not load is raylib's default one: it has none of
     // these uniforms, so its locations stay -1 and nothing is set on it.
-    wave_shader = load_shader_checked("shaders/wave.fs");
+    wave_shader = load_shader_checked(data_path("shaders/wave.fs").c_str());
     const bool wave_loaded = shader_loaded(wave_shader);
     for (int i = 0; i < WAVE_UNIFORM_COUNT; ++i)
         wave_locs[i] = wave_loaded ? GetShaderLocation(wave_shader, wave_uniforms[i]) : -1;
     if (wave_loaded)
         SetShaderValue(wave_shader, GetShaderLocation(wave_shader, "size"), &screen_size, SHADER_UNIFORM_VEC2);
-    scroll_shader = load_shader_checked("shaders/scroll_xy.fs");
+    scroll_shader = load_shader_checked(data_path("shaders/scroll_xy.fs").c_str());
     const bool scroll_loaded = shader_loaded(scroll_shader);
     scroll_locs[0] = scroll_loaded ? GetShaderLocation(scroll_shader, "offset_x") : -1;
     scroll_locs[1] = scroll_loaded ? GetShaderLocation(scroll_shader, "offset_y") : -1;
 
-    // Every sound is loaded before any is tuned.
-    for (const SoundRow &row : sound_rows) sounds[row.slot] = load_sound_checked(row.file);
+    load_sounds_quietly(load_sound_files);
     for (const SoundRow &row : sound_rows) {
         if (!row.keeps_defaults) set_sound(row.slot, row.pitch, row.volume);
     }
@@ -116,15 +123,14 @@ void exit_handler() {
 }
 
 void start_up() {
-    // Only raylib's warnings and errors reach standard output: a failed
-    // asset load stays visible, the rest of its log does not.
-    SetTraceLogLevel(LOG_WARNING);
-    SetConfigFlags(FLAG_VSYNC_HINT);
-    InitWindow(SCREEN_PIXELS, SCREEN_PIXELS, "QT-417 - VORNASH");
+    SetTraceLogLevel(GAME_LOG_LEVEL);
+    open_game_window();
     watch_display_connection();
-    InitAudioDevice();
-    HideCursor();
     screen_size = Vector2{static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
+    fit_window_to_screen();
+    set_window_icon("icons/vornash_64.png");
+    open_audio_device();
+    HideCursor();
     render_target = LoadRenderTexture(SCREEN_PIXELS, SCREEN_PIXELS);
     load_catalogue();
     build_animation_table();

@@ -4,6 +4,10 @@
 
 #include "raylib.h"
 
+// Only raylib's warnings and errors reach standard output: a failed asset
+// load stays visible, the rest of its log does not.
+constexpr int GAME_LOG_LEVEL = LOG_WARNING;
+
 constexpr int MAP_IMAGE_COUNT = 4;
 constexpr int WAVE_UNIFORM_COUNT = 7;
 
@@ -22,8 +26,8 @@ constexpr int SCREEN_PIXELS = 1024;
 extern RenderTexture2D render_target;
 extern Vector2 screen_size;
 
-// Opens the window and the audio device and loads the whole catalogue
-// (start-up steps 1 to 17); afterwards the screen flow can run.
+// Opens the window and the audio device and loads the whole catalogue from
+// the data folder; afterwards the screen flow can run.
 void start_up();
 // Loads the textures, maps, fonts, shaders and sounds (needs a window).
 void load_catalogue();

@@ -12,6 +12,7 @@
 #include "raylib.h"
 #include "shell/pause.h"
 #include "shell/seam.h"
+#include "shell/window.h"
 #include "sim/game_record.h"
 #include "sim/meter.h"
 #include "sim/spawning.h"
@@ -66,6 +67,7 @@ void next_frame() {
 // under its panel (paused: no steps at all) or the fixed steps this frame's
 // time is worth and the picture.
 void run_frame() {
+    handle_window_keys();
     toggle_vsync();
     toggle_debug_overlay();
     if (frozen_panel != PANEL_NONE) {
@@ -78,9 +80,24 @@ void run_frame() {
 }
 
 int32_t steps_for_frame_time(float t) {
-    // A frame after one that measured (almost) nothing counts as exactly one step.
-    step_scale = step_scale > 0.01f ? t / STEP_SECONDS : 1.0f;
+    // A clock that reports nothing usable (not a number, infinite, negative)
+    // leaves the frame without a step and the timing as it was.
+    if (!std::isfinite(t) || t < 0.0f) {
+        step_count = 0;
+        return step_count;
+    }
+    // Only a frame after one that measured no time at all (the first frame of
+    // a run) counts as exactly one step: that frame's time holds the loading,
+    // not play. Every other frame is timed, however short.
+    step_scale = step_scale > 0.0f ? t / STEP_SECONDS : 1.0f;
     const float s = step_scale + step_carry;
+    if (s >= static_cast<float>(MAX_CATCH_UP_STEPS + 1)) {
+        // A stall longer than any replay frame (a resumed laptop): catch up
+        // the most a frame may run and let the rest of the time go.
+        step_count = MAX_CATCH_UP_STEPS;
+        step_carry = 0.0f;
+        return step_count;
+    }
     step_count = static_cast<int32_t>(s);
     step_carry = static_cast<float>(std::fmod(static_cast<double>(s), 1.0));
     return step_count;

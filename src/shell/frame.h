@@ -22,6 +22,10 @@ void next_frame();
 void run_frame();
 // The fixed steps of this frame's time, then the tutorial's trigger check.
 void update_steps();
+// The most steps one frame runs: 10 s of game, the longest frame a replay
+// may hold.
+constexpr int32_t MAX_CATCH_UP_STEPS = 600;
+
 // The steps a frame of t seconds runs, updating step_scale and step_carry.
 int32_t steps_for_frame_time(float t);
 // One fixed step of the whole game, in the fixed order.

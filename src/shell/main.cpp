@@ -1,8 +1,8 @@
 // VORNASH: a cat herds a town's crowd to a hungry pumpkin.
-#include <cstdio>
-#include <string>
-
 #include "shell/assets.h"
+#include "shell/data_folder.h"
+#include "shell/options.h"
+#include "shell/process.h"
 #include "shell/progress.h"
 #include "shell/screen_flow.h"
 #include "shell/settings.h"
@@ -21,21 +21,25 @@ int main(int argc, char **argv) {
 #ifdef _WIN32
     attach_parent_console();
 #endif
-    const std::string option = argc > 1 ? argv[1] : "";
+    ignore_broken_pipe();
+    LaunchOptions options;
+    const int status = read_command_line(argc, argv, &options);
+    if (status >= 0) return status;
+    if (!options.check_stage_file.empty()) return check_stage_command(options.check_stage_file);
+    if (!find_data_folder()) return 1;
     [[maybe_unused]] int32_t opening_stage = -1;
-    if (argc == 3 && option == "--check-stage") return check_stage_command(argv[2]);
-    if (argc == 3 && option == "--stage") {
-        if (!prepare_stage_to_play(argv[2], nullptr)) return 1;
+    if (!options.stage_file.empty()) {
+        if (!prepare_stage_to_play(options.stage_file, nullptr)) return 1;
         opening_stage = CUSTOM_STAGE;
-    } else if (argc != 1) {
-        std::fprintf(stderr, "usage: vornash [--stage MAP.png | --check-stage MAP.png]\n");
-        return 2;
     }
     seed_rng();
 #ifdef __EMSCRIPTEN__
     restore_saved_files();
 #endif
     load_settings();
+    if (options.window != WindowStart::DEFAULT) {
+        settings_override.fullscreen = options.window == WindowStart::FULLSCREEN ? 1 : 0;
+    }
     load_progress();
     start_up();
     apply_settings();

@@ -10,6 +10,7 @@ namespace {
 bool raylib_key_down(int key) { return IsKeyDown(key); }
 bool raylib_key_pressed(int key) { return IsKeyPressed(key); }
 bool raylib_button_down(int gamepad, int button) { return IsGamepadButtonDown(gamepad, button); }
+bool raylib_gamepad_available(int gamepad) { return IsGamepadAvailable(gamepad); }
 const char *raylib_gamepad_name(int gamepad) { return GetGamepadName(gamepad); }
 int raylib_axis_count(int gamepad) { return GetGamepadAxisCount(gamepad); }
 float raylib_frame_time() { return GetFrameTime(); }
@@ -38,6 +39,7 @@ Seam raylib_seam() {
     s.key_down = raylib_key_down;
     s.key_pressed = raylib_key_pressed;
     s.gamepad_button_down = raylib_button_down;
+    s.gamepad_available = raylib_gamepad_available;
     s.gamepad_name = raylib_gamepad_name;
     s.gamepad_axis_count = raylib_axis_count;
     s.frame_time = raylib_frame_time;

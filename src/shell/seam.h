@@ -11,6 +11,7 @@ struct Seam {
     bool (*key_down)(int key);
     bool (*key_pressed)(int key);
     bool (*gamepad_button_down)(int gamepad, int button);
+    bool (*gamepad_available)(int gamepad);
     const char *(*gamepad_name)(int gamepad);   // nullptr or "" when none
     int (*gamepad_axis_count)(int gamepad);
     float (*frame_time)();

@@ -6,9 +6,7 @@
 #include "shell/ini_text.h"
 #include "shell/saved_files.h"
 #include "shell/seam.h"
-#ifdef __EMSCRIPTEN__
-#include "shell/web/browser.h"
-#endif
+#include "shell/window.h"
 
 Settings saved_settings = default_settings();
 SettingsOverride settings_override;
@@ -41,16 +39,6 @@ void set_vsync(bool on) {
     } else {
         ClearWindowState(FLAG_VSYNC_HINT);
     }
-}
-
-// Borderless full screen over the whole monitor, or back to the window. In a
-// browser the page fills the screen, so the picture stays letterboxed in it.
-void set_full_screen(bool on) {
-#ifdef __EMSCRIPTEN__
-    set_page_full_screen(on);
-#else
-    if (on != IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE)) ToggleBorderlessWindowed();
-#endif
 }
 
 }  // namespace
@@ -140,11 +128,17 @@ void change_settings(const Settings &changed) {
     apply_settings();
 }
 
+void toggle_fullscreen_setting() {
+    Settings s = settings_in_effect();
+    s.fullscreen = !s.fullscreen;
+    change_settings(s);
+}
+
 void apply_settings() {
     const Settings s = settings_in_effect();
     key_bindings = s.keys;
     seam.set_master_volume(static_cast<float>(s.volume) / VOLUME_STEPS);
     if (!IsWindowReady()) return;
     set_vsync(s.vsync);
-    set_full_screen(s.fullscreen);
+    set_fullscreen(s.fullscreen);
 }

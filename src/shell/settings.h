@@ -43,3 +43,6 @@ void load_settings();
 void change_settings(const Settings &changed);
 // Puts the settings in force to work: keys, volume, vsync, full screen.
 void apply_settings();
+// Full screen on or off (F11, Alt+Enter), kept like a change on the options
+// screen.
+void toggle_fullscreen_setting();

@@ -21,6 +21,7 @@ struct TestPlatform {
     std::set<int> keys_down;
     std::set<int> keys_pressed;
     std::set<int> buttons_down;   // gamepad 0
+    bool gamepad_connected = false;
     float frame_time = 1.0f / 60.0f;
     bool close_requested = false;
     bool focused = true;
@@ -40,6 +41,7 @@ inline Seam test_seam() {
     s.key_down = [](int key) { return platform.keys_down.count(key) > 0; };
     s.key_pressed = [](int key) { return platform.keys_pressed.count(key) > 0; };
     s.gamepad_button_down = [](int pad, int button) { return pad == 0 && platform.buttons_down.count(button) > 0; };
+    s.gamepad_available = [](int pad) { return pad == 0 && platform.gamepad_connected; };
     s.gamepad_name = [](int) -> const char * { return nullptr; };
     s.gamepad_axis_count = [](int) { return 0; };
     s.frame_time = [] { return platform.frame_time; };

@@ -211,32 +211,39 @@ TEST_F(CatControl, OnTheTitleTheFlagsFollowTheKeysButTheCatStays) {
     EXPECT_EQ(cat().menu_latch_down, 1) << "still held: latch kept";
 }
 
+// The gamepad mode steers with the pad only while one is connected; without
+// one (never plugged in, or unplugged) the keyboard keeps working.
 TEST_F(CatControl, EachModeReadsOnlyItsOwnDevice) {
     struct Case {
         std::string name;
         int32_t mode;
+        bool pad_connected;
         std::set<int> keys, buttons;
         int32_t Entity::*flag;
         int32_t held;
     };
     const std::vector<Case> cases = {
-        {"keyboard Z attracts", 0, {KEY_Z}, {}, &Entity::hold_attract, 1},
-        {"keyboard X repels", 0, {KEY_X}, {}, &Entity::hold_repel, 1},
-        {"keyboard C bombs", 0, {KEY_C}, {}, &Entity::hold_bomb, 1},
-        {"keyboard ignores the pad", 0, {}, {GAMEPAD_BUTTON_LEFT_FACE_UP}, &Entity::hold_up, 0},
-        {"pad up", 1, {}, {GAMEPAD_BUTTON_LEFT_FACE_UP}, &Entity::hold_up, 1},
-        {"pad left", 1, {}, {GAMEPAD_BUTTON_LEFT_FACE_LEFT}, &Entity::hold_left, 1},
-        {"pad down", 1, {}, {GAMEPAD_BUTTON_LEFT_FACE_DOWN}, &Entity::hold_down, 1},
-        {"pad right", 1, {}, {GAMEPAD_BUTTON_LEFT_FACE_RIGHT}, &Entity::hold_right, 1},
-        {"pad top face attracts", 1, {}, {GAMEPAD_BUTTON_RIGHT_FACE_UP}, &Entity::hold_attract, 1},
-        {"pad left face repels", 1, {}, {GAMEPAD_BUTTON_RIGHT_FACE_LEFT}, &Entity::hold_repel, 1},
-        {"pad bottom face bombs", 1, {}, {GAMEPAD_BUTTON_RIGHT_FACE_DOWN}, &Entity::hold_bomb, 1},
-        {"pad right face meows", 1, {}, {GAMEPAD_BUTTON_RIGHT_FACE_RIGHT}, &Entity::hold_meow, 1},
-        {"pad ignores the keyboard", 1, {KEY_UP, KEY_W}, {}, &Entity::hold_up, 0},
+        {"keyboard Z attracts", 0, false, {KEY_Z}, {}, &Entity::hold_attract, 1},
+        {"keyboard X repels", 0, false, {KEY_X}, {}, &Entity::hold_repel, 1},
+        {"keyboard C bombs", 0, false, {KEY_C}, {}, &Entity::hold_bomb, 1},
+        {"keyboard ignores the pad", 0, false, {}, {GAMEPAD_BUTTON_LEFT_FACE_UP}, &Entity::hold_up, 0},
+        {"pad up", 1, true, {}, {GAMEPAD_BUTTON_LEFT_FACE_UP}, &Entity::hold_up, 1},
+        {"pad left", 1, true, {}, {GAMEPAD_BUTTON_LEFT_FACE_LEFT}, &Entity::hold_left, 1},
+        {"pad down", 1, true, {}, {GAMEPAD_BUTTON_LEFT_FACE_DOWN}, &Entity::hold_down, 1},
+        {"pad right", 1, true, {}, {GAMEPAD_BUTTON_LEFT_FACE_RIGHT}, &Entity::hold_right, 1},
+        {"pad top face attracts", 1, true, {}, {GAMEPAD_BUTTON_RIGHT_FACE_UP}, &Entity::hold_attract, 1},
+        {"pad left face repels", 1, true, {}, {GAMEPAD_BUTTON_RIGHT_FACE_LEFT}, &Entity::hold_repel, 1},
+        {"pad bottom face bombs", 1, true, {}, {GAMEPAD_BUTTON_RIGHT_FACE_DOWN}, &Entity::hold_bomb, 1},
+        {"pad right face meows", 1, true, {}, {GAMEPAD_BUTTON_RIGHT_FACE_RIGHT}, &Entity::hold_meow, 1},
+        {"pad ignores the keyboard", 1, true, {KEY_UP, KEY_W}, {}, &Entity::hold_up, 0},
+        {"keyboard ignores a connected pad", 0, true, {}, {GAMEPAD_BUTTON_RIGHT_FACE_RIGHT}, &Entity::hold_meow, 0},
+        {"pad mode without a pad moves by keyboard", 1, false, {KEY_W}, {}, &Entity::hold_up, 1},
+        {"pad mode without a pad meows by keyboard", 1, false, {KEY_V}, {}, &Entity::hold_meow, 1},
     };
     screen_state = SCREEN_TITLE;
     for (const Case &c : cases) {
         joystick_mode = c.mode;
+        platform.gamepad_connected = c.pad_connected;
         platform.keys_down = c.keys;
         platform.buttons_down = c.buttons;
         sample_cat_input();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "shell/frame.h"
@@ -86,6 +88,61 @@ protected:
         player_slot = -1;
     }
 };
+
+// Game time follows real time at any frame rate, and a frame time the clock
+// should never give neither freezes the game nor runs it away: each row is
+// played through the seam from a fresh start, then a second of 60 fps frames
+// must still run 60 steps.
+TEST_F(FrameDriver, GameTimeFollowsRealTimeWhateverTheClockSays) {
+    struct Run {
+        int frames;
+        float seconds;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Run> runs;
+        int steps, tolerance;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"0.6 s at 60 fps", {{36, 1.0f / 60.0f}}, 36, 0},
+        {"0.6 s at 120 fps", {{72, 1.0f / 120.0f}}, 36, 1},
+        {"0.6 s at 1000 fps", {{600, 0.001f}}, 36, 1},
+        {"0.6 s at 10,000 fps", {{6000, 0.0001f}}, 36, 1},
+        {"0.6 s at 50,000 fps", {{30000, 0.00002f}}, 36, 1},
+        {"a first frame of nothing, then 10,000 fps", {{1, 0.0f}, {6000, 0.0001f}}, 37, 1},
+        {"10 s, the longest frame a replay holds", {{1, 10.0f}}, 599, 0},
+        {"an hour's stall is caught up by 10 s", {{1, 3600.0f}}, 600, 0},
+        {"a frame past the range of int", {{1, 3.6e7f}}, 600, 0},
+        {"the largest float", {{1, std::numeric_limits<float>::max()}}, 600, 0},
+        {"not a number", {{30, 1.0f / 60.0f}, {1, nan}, {30, 1.0f / 60.0f}}, 60, 0},
+        {"infinity", {{30, 1.0f / 60.0f}, {1, inf}, {30, 1.0f / 60.0f}}, 60, 0},
+        {"minus infinity", {{1, -inf}}, 0, 0},
+        {"a negative frame", {{30, 1.0f / 60.0f}, {1, -0.5f}, {30, 1.0f / 60.0f}}, 60, 0},
+    };
+    for (const Case &c : cases) {
+        step_scale = 1.0f;
+        step_carry = 0.0f;
+        int steps = 0;
+        for (const Run &run : c.runs) {
+            platform.frame_time = run.seconds;
+            for (int i = 0; i < run.frames; ++i) {
+                update_steps();
+                steps += step_count;
+            }
+        }
+        EXPECT_NEAR(steps, c.steps, c.tolerance) << c.name;
+        EXPECT_TRUE(std::isfinite(step_carry) && step_carry >= 0.0f && step_carry < 1.0f) << c.name;
+        platform.frame_time = 1.0f / 60.0f;
+        int after = 0;
+        for (int i = 0; i < 60; ++i) {
+            update_steps();
+            after += step_count;
+        }
+        EXPECT_NEAR(after, 60, 1) << c.name << ": the frames after it";
+    }
+}
 
 TEST_F(FrameDriver, F1TogglesTheDebugOverlayOncePerPress) {
     platform.keys_pressed = {KEY_F1};

@@ -227,6 +227,7 @@ TEST_F(ScreenFlow, TheGamepadButtonConfirmsInKeyboardModeToo) {
 }
 
 TEST_F(ScreenFlow, JAndKSwitchTheDeviceThatSteersTheMenu) {
+    platform.gamepad_connected = true;
     const auto pad_down = [] { platform.buttons_down = {GAMEPAD_BUTTON_LEFT_FACE_DOWN}; };
     const auto pad_up = [] { platform.buttons_down.clear(); };
     run({
@@ -245,6 +246,24 @@ TEST_F(ScreenFlow, JAndKSwitchTheDeviceThatSteersTheMenu) {
     EXPECT_EQ(end_of(4).menu_selection, MENU_START);
     EXPECT_EQ(end_of(7).menu_selection, MENU_EXIT);
     EXPECT_EQ(joystick_mode, 0);
+}
+
+TEST_F(ScreenFlow, JWithoutAGamepadKeepsTheKeyboardUntilOneIsPluggedIn) {
+    const auto plug_in = [] { platform.gamepad_connected = true; };
+    const auto unplug = [] { platform.gamepad_connected = false; };
+    run({
+        hold({KEY_J}, 3),
+        hold({KEY_DOWN}, 3),             // 1: no pad: the keyboard still steers
+        {{}, 2, nullptr, plug_in},
+        hold({KEY_DOWN}, 3),             // 3: a pad is there: the keyboard is ignored
+        {{}, 2, nullptr, unplug},
+        hold({KEY_DOWN}, 3),             // 5: unplugged: the keyboard again
+        hold({}, 2),
+    });
+    EXPECT_EQ(end_of(1).menu_selection, MENU_START);
+    EXPECT_EQ(end_of(3).menu_selection, MENU_START);
+    EXPECT_EQ(end_of(5).menu_selection, MENU_EXIT);
+    EXPECT_EQ(joystick_mode, 1) << "the mode stays chosen for when a pad comes";
 }
 
 TEST_F(ScreenFlow, WinningTheTutorialLeadsToTheMainStageAndWinningThatToTheTitle) {

@@ -35,6 +35,8 @@
 #include "replay/runner_options.h"
 #include "replay/summary.h"
 #include "shell/assets.h"
+#include "shell/data_folder.h"
+#include "shell/process.h"
 #include "shell/progress.h"
 #include "shell/saved_files.h"
 #include "shell/screen_flow.h"
@@ -142,6 +144,7 @@ uint64_t clock_seed() {
 }  // namespace
 
 int main(int argc, char **argv) {
+    ignore_broken_pipe();
     std::string error;
     if (!parse_runner_options(argc, argv, &options, &error)) refuse(error);
     Replay replay;
@@ -161,6 +164,7 @@ int main(int argc, char **argv) {
     if (!prepare_stage(options.stage_path, replay, replaying, &header)) return 2;
     const int32_t opening_stage = custom_stage_installed() ? CUSTOM_STAGE : -1;
 
+    if (!find_data_folder()) return 1;
     use_saved_files_folder(options.data_dir);
     load_settings();
     load_progress();

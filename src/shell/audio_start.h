@@ -1,0 +1,7 @@
+// Opens the sound device without the libraries' noise: on a machine without
+// one, the player reads a single line saying the game plays silently.
+#pragma once
+
+void open_audio_device();
+// Runs the sound loads, quietly when there is no device to play them on.
+void load_sounds_quietly(void (*load)());

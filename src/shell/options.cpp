@@ -1,0 +1,124 @@
+#include "shell/options.h"
+
+#include <cstdio>
+#include <cstring>
+
+#ifndef VORNASH_VERSION
+#define VORNASH_VERSION "0.0.0"
+#endif
+
+namespace {
+
+const CommandOption options_table[] = {
+    {"--help", nullptr, "show this help and the controls, then exit",
+     [](LaunchOptions &o, const std::string &) { o.show_help = true; }},
+    {"--version", nullptr, "show the game's name and version, then exit",
+     [](LaunchOptions &o, const std::string &) { o.show_version = true; }},
+    {"--fullscreen", nullptr, "start in full screen",
+     [](LaunchOptions &o, const std::string &) { o.window = WindowStart::FULLSCREEN; }},
+    {"--windowed", nullptr, "start in a window",
+     [](LaunchOptions &o, const std::string &) { o.window = WindowStart::WINDOWED; }},
+    {"--stage", "MAP.png", "play the custom stage drawn in MAP.png (its stage file beside it)",
+     [](LaunchOptions &o, const std::string &value) { o.stage_file = value; }},
+    {"--check-stage", "MAP.png", "check a custom stage and list its problems, then exit",
+     [](LaunchOptions &o, const std::string &value) { o.check_stage_file = value; }},
+};
+
+struct ControlLine {
+    const char *keys;
+    const char *does;
+};
+
+const ControlLine controls[] = {
+    {"Arrows or WASD", "move the cat; Up and Down choose in the menu"},
+    {"Z", "drop an attractor; confirm in the menu"},
+    {"X", "drop a repulser"},
+    {"C", "drop a bomb"},
+    {"V", "meow"},
+    {"Left Alt / Left Ctrl", "zoom in / out"},
+    {"Left Shift", "zoom back"},
+    {"J / K", "steer with the gamepad / the keyboard"},
+    {"Gamepad", "d-pad moves; top, left, bottom, right face: attractor, repulser, bomb, meow"},
+    {"N", "show the walkers' paths"},
+    {"F1", "frame rate and debug labels"},
+    {"F10", "vertical sync on or off"},
+    {"F11 or Alt+Enter", "full screen on or off"},
+    {"Escape", "quit"},
+};
+
+const CommandOption *find_option(const std::string &name) {
+    for (const CommandOption &option : options_table) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool parse_command_line(int argc, const char *const *argv, LaunchOptions *options, std::string *error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const CommandOption *option = arg.rfind("--", 0) == 0 ? find_option(name) : nullptr;
+        if (option == nullptr) {
+            *error = "unknown option '" + arg + "'";
+            return false;
+        }
+        std::string value;
+        if (option->argument == nullptr) {
+            if (equals != std::string::npos) {
+                *error = "option '" + name + "' takes no value";
+                return false;
+            }
+        } else if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            *error = "option '" + name + "' needs a " + option->argument;
+            return false;
+        }
+        option->apply(*options, value);
+    }
+    return true;
+}
+
+std::string help_text() {
+    std::string text = "Usage: vornash [OPTION]...\n"
+                       "A cat herds a town's crowd to a hungry pumpkin.\n\nOptions:\n";
+    char line[160];
+    for (const CommandOption &option : options_table) {
+        std::string name = option.name;
+        if (option.argument != nullptr) name += std::string(" ") + option.argument;
+        std::snprintf(line, sizeof line, "  %-22s %s\n", name.c_str(), option.help);
+        text += line;
+    }
+    text += "\nControls:\n";
+    for (const ControlLine &control : controls) {
+        std::snprintf(line, sizeof line, "  %-22s %s\n", control.keys, control.does);
+        text += line;
+    }
+    text += "\nThe game's data is looked for in VORNASH_DATA, beside the executable, then in\n"
+            "../share/vornash beside its folder.\n";
+    return text;
+}
+
+std::string version_text() { return std::string("VORNASH ") + VORNASH_VERSION + "\n"; }
+
+int read_command_line(int argc, const char *const *argv, LaunchOptions *options) {
+    std::string error;
+    if (!parse_command_line(argc, argv, options, &error)) {
+        std::fprintf(stderr, "vornash: %s\nTry 'vornash --help' for the options.\n", error.c_str());
+        return 2;
+    }
+    if (options->show_help) {
+        std::fputs(help_text().c_str(), stdout);
+        return 0;
+    }
+    if (options->show_version) {
+        std::fputs(version_text().c_str(), stdout);
+        return 0;
+    }
+    return -1;
+}

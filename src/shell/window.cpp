@@ -1,0 +1,132 @@
+#include "shell/window.h"
+
+#include <algorithm>
+
+#include "raylib.h"
+#include "shell/asset_loaders.h"
+#include "shell/assets.h"
+#include "shell/data_folder.h"
+#include "shell/settings.h"
+
+#if defined(PLATFORM_DESKTOP_SDL)
+#include <SDL2/SDL.h>
+#endif
+#if defined(__EMSCRIPTEN__)
+#include "shell/web/browser.h"
+#endif
+
+namespace {
+
+constexpr int SMALLEST_SIDE = 256;
+constexpr const char *WINDOW_TITLE = "QT-417 - VORNASH";
+
+#if defined(PLATFORM_DESKTOP_SDL)
+SDL_Window *sdl_window() { return static_cast<SDL_Window *>(GetWindowHandle()); }
+
+ScreenRect work_area() {
+    SDL_Rect r{0, 0, GetMonitorWidth(GetCurrentMonitor()), GetMonitorHeight(GetCurrentMonitor())};
+    const int display = SDL_GetWindowDisplayIndex(sdl_window());
+    if (display >= 0) SDL_GetDisplayUsableBounds(display, &r);
+    return ScreenRect{r.x, r.y, r.w, r.h};
+}
+
+// The window manager frames a window only once it is mapped; a desktop
+// without one never does, so the wait is short.
+FrameBorders frame_borders() {
+    FrameBorders b{0, 0, 0, 0};
+    for (int waited_ms = 0; waited_ms < 250; waited_ms += 10) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(sdl_window(), &b.top, &b.left, &b.bottom, &b.right) == 0 &&
+            (b.top | b.left | b.bottom | b.right) != 0) {
+            break;
+        }
+        SDL_Delay(10);
+    }
+    return b;
+}
+
+// raylib hands SDL an RGBA picture with its channel masks in the wrong byte
+// order, so the icon is given to SDL directly.
+void apply_icon(Image &icon) {
+    ImageFormat(&icon, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.data, icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(sdl_window(), surface);
+    SDL_FreeSurface(surface);
+}
+#elif !defined(__EMSCRIPTEN__)
+// Without SDL the work area is not known: keep room for a panel and a frame.
+ScreenRect work_area() {
+    const int monitor = GetCurrentMonitor();
+    const Vector2 origin = GetMonitorPosition(monitor);
+    return ScreenRect{static_cast<int>(origin.x), static_cast<int>(origin.y), GetMonitorWidth(monitor),
+                      GetMonitorHeight(monitor) - 48};
+}
+
+FrameBorders frame_borders() { return FrameBorders{32, 2, 2, 2}; }
+
+void apply_icon(Image &icon) { SetWindowIcon(icon); }
+#endif
+
+}  // namespace
+
+ScreenRect place_square_window(ScreenRect work, FrameBorders borders, int side) {
+    const int room_w = work.width - borders.left - borders.right;
+    const int room_h = work.height - borders.top - borders.bottom;
+    const int fitted = std::max(SMALLEST_SIDE, std::min({side, room_w, room_h}));
+    // Centred; a window larger than the work area keeps its title bar on it.
+    const int x = work.x + std::max(0, (work.width - (fitted + borders.left + borders.right)) / 2) + borders.left;
+    const int y = work.y + std::max(0, (work.height - (fitted + borders.top + borders.bottom)) / 2) + borders.top;
+    return ScreenRect{x, y, fitted, fitted};
+}
+
+#if defined(__EMSCRIPTEN__)
+// In a page the canvas keeps the picture's size; the page lays it out, and
+// the browser has its own full screen and icon.
+void open_game_window() {
+    SetConfigFlags(FLAG_VSYNC_HINT);
+    InitWindow(SCREEN_PIXELS, SCREEN_PIXELS, WINDOW_TITLE);
+}
+
+void fit_window_to_screen() {}
+void set_window_icon(const char *) {}
+void handle_window_keys() {}
+#else
+void open_game_window() {
+    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
+    InitWindow(SCREEN_PIXELS, SCREEN_PIXELS, WINDOW_TITLE);
+    SetWindowMinSize(SMALLEST_SIDE, SMALLEST_SIDE);
+}
+
+void fit_window_to_screen() {
+    const ScreenRect place = place_square_window(work_area(), frame_borders(), SCREEN_PIXELS);
+    SetWindowSize(place.width, place.height);
+    SetWindowPosition(place.x, place.y);
+}
+
+void set_window_icon(const char *file) {
+    Image icon = load_image_checked(data_path(file).c_str());
+    if (icon.data == nullptr) return;
+    apply_icon(icon);
+    UnloadImage(icon);
+}
+
+void handle_window_keys() {
+    if (!IsWindowReady()) return;
+    const bool alt = IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT);
+    const bool enter = IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER);
+    if (IsKeyPressed(KEY_F11) || (alt && enter)) toggle_fullscreen_setting();
+}
+#endif
+
+bool is_fullscreen() { return IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE); }
+
+void set_fullscreen(bool on) {
+#if defined(__EMSCRIPTEN__)
+    // In a browser the page fills the screen, the picture letterboxed in it.
+    set_page_full_screen(on);
+#else
+    if (on != is_fullscreen()) ToggleBorderlessWindowed();
+#endif
+}
