@@ -1,12 +1,18 @@
 # Two commands do everything: `make run` and `make test`.
-JOBS  := $(shell nproc)
-BUILD := build
-ASAN  := build-asan
+# `make install` (PREFIX, default /usr/local, and DESTDIR honoured) and
+# `make uninstall` put the game on the system and take it off again.
+JOBS   := $(shell nproc)
+BUILD  := build
+ASAN   := build-asan
+PREFIX ?= /usr/local
 
-.PHONY: setup build run test unit bench clean
+.PHONY: setup setup-tests build run test unit bench clean install uninstall
 
 setup:
 	@tools/setup.sh
+
+setup-tests:
+	@tools/setup.sh tests
 
 $(BUILD)/CMakeCache.txt: | setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
@@ -22,7 +28,7 @@ run: build
 
 # Every test of the normal build (one plays the Windows zip under wine) and
 # the browser test, then the unit tests and soaks again under the sanitizers.
-test: build windows $(ASAN)/CMakeCache.txt test-web
+test: setup-tests build windows $(ASAN)/CMakeCache.txt test-web
 	@cmake --build $(ASAN) -j$(JOBS) --target unit_tests
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -L "unit|soak"
@@ -31,6 +37,20 @@ test: build windows $(ASAN)/CMakeCache.txt test-web
 unit: setup $(BUILD)/CMakeCache.txt
 	@cmake --build $(BUILD) -j$(JOBS) --target unit_tests
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Removes every file the last install from this build folder wrote (cmake
+# lists them in install_manifest.txt), then the game's emptied data folders.
+uninstall:
+	@manifest="$(BUILD)/install_manifest.txt"; \
+	test -f "$$manifest" || { echo "uninstall: no $$manifest: nothing was installed from $(BUILD)"; exit 1; }; \
+	while IFS= read -r file || [ -n "$$file" ]; do rm -f "$$file"; done < "$$manifest"; \
+	sed -n 's|^\(.*/share/vornash\)/.*|\1|p' "$$manifest" | sort -u | \
+	    while IFS= read -r dir; do find "$$dir" -depth -type d -empty -delete 2>/dev/null || true; done; \
+	rm -f "$$manifest"; \
+	echo "uninstall: done"
 
 bench: build
 	cd $(BUILD) && ./vornash-bench

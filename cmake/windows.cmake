@@ -15,7 +15,7 @@ add_link_options(-static)
 
 # Makes TARGET the game as a Windows player gets it: a GUI program (no console
 # window beside it) with the game's icon and version information.
-set(VORNASH_WINDOWS_ICON "${CMAKE_SOURCE_DIR}/assets/icon/vornash.ico")
+set(VORNASH_WINDOWS_ICON "${CMAKE_SOURCE_DIR}/assets/icons/vornash.ico")
 
 function(make_windows_game target)
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)

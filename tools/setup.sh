@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs and makes raylib available.
+# `setup.sh tests` also installs what only the tests need: a virtual display,
+# a window manager, X tools and the desktop-entry checker.
 # `setup.sh web` does the same for the browser build: emscripten, chromium and
 # raylib built for the web in .deps/raylib-web.
 # `setup.sh windows` does it for the Windows build: the mingw-w64 cross-compiler,
@@ -13,7 +15,8 @@ RAYLIB_PREFIX="$DEPS/raylib"
 STAMP="$DEPS/setup.done"
 
 PACKAGES=(build-essential cmake pkg-config git dpkg-dev libsdl2-dev libgl1-mesa-dev
-          libgtest-dev xvfb xauth xdotool x11-utils libvorbis-dev debian-archive-keyring)
+          libgtest-dev libvorbis-dev debian-archive-keyring)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils libx11-dev openbox desktop-file-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -157,9 +160,15 @@ setup_windows() {
     build_windows_raylib
 }
 
+setup_tests() {
+    setup_desktop
+    install_packages "${TEST_PACKAGES[@]}"
+}
+
 case "${1:-desktop}" in
     desktop) setup_desktop ;;
+    tests) setup_tests ;;
     web) setup_web ;;
     windows) setup_windows ;;
-    *) echo "usage: setup.sh [desktop|web|windows]" >&2; exit 2 ;;
+    *) echo "usage: setup.sh [desktop|tests|web|windows]" >&2; exit 2 ;;
 esac

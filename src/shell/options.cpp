@@ -38,7 +38,8 @@ const ControlLine controls[] = {
     {"Left Alt / Left Ctrl", "zoom in / out"},
     {"Left Shift", "zoom back"},
     {"J / K", "steer with the gamepad / the keyboard"},
-    {"Gamepad", "d-pad moves; top, left, bottom, right face: attractor, repulser, bomb, meow"},
+    {"Gamepad d-pad", "move the cat"},
+    {"Gamepad face buttons", "top attractor, left repulser, bottom bomb, right meow"},
     {"N", "show the walkers' paths"},
     {"F1", "frame rate and debug labels"},
     {"F10", "vertical sync on or off"},
@@ -99,8 +100,8 @@ std::string help_text() {
         std::snprintf(line, sizeof line, "  %-22s %s\n", control.keys, control.does);
         text += line;
     }
-    text += "\nThe game's data is looked for in VORNASH_DATA, beside the executable, then in\n"
-            "../share/vornash beside its folder.\n";
+    text += "\nThe game's data is read from the folder VORNASH_DATA names, from beside the\n"
+            "executable, or from ../share/vornash next to the executable's folder.\n";
     return text;
 }
 

@@ -29,7 +29,7 @@ void fail(const std::string &what) {
 
 std::set<std::string> files_below(const fs::path &root) {
     std::set<std::string> out;
-    for (const char *sub : {"gfx", "shaders", "sfx", "examples"}) {
+    for (const char *sub : {"gfx", "shaders", "sfx", "examples", "icons"}) {
         if (!fs::exists(root / sub)) continue;
         for (const auto &e : fs::directory_iterator(root / sub))
             if (e.is_regular_file() && e.path().filename().string()[0] != '.')

@@ -47,6 +47,7 @@ int main(int argc, char **argv) {
     ok &= gen::make_fonts(root);
     ok &= gen::make_shaders(root);
     ok &= gen::make_sounds(root);
+    ok &= gen::make_icons(root);
     if (!ok) {
         std::printf("asset_gen: FAILED\n");
         return 1;

@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# The game as a player meets it on a desktop. Runs under Xvfb (a 1366 x 768
+# laptop screen for the window-manager cases) with openbox where a case needs
+# a window manager.
+#   desktop_test.sh SOURCE_DIR BUILD_DIR SCREEN_CHECK CASE
+set -uo pipefail
+src="$1"
+build="$2"
+checker="$3"
+case_name="$4"
+work="$(mktemp -d)"
+shots="$build/test-artifacts/desktop"
+mkdir -p "$shots"
+pids=()
+cleanup() {
+    local p
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    for f in "$work"/*.out; do
+        [ -f "$f" ] && { echo "--- $(basename "$f") ---"; cat "$f"; }
+    done
+    exit 1
+}
+
+start_window_manager() {
+    openbox > "$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
+# Sets wid to the game's window once it is mapped.
+wait_for_window() {
+    wid=""
+    for _ in $(seq 1 150); do
+        wid="$(xdotool search --onlyvisible --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
+        [ -n "$wid" ] && return 0
+        sleep 0.1
+    done
+    fail "no window titled \"QT-417 - VORNASH\""
+}
+
+# Sets gx, gy, gw, gh to the window's client area on the screen.
+read_geometry() {
+    local info
+    info="$(xwininfo -id "$wid" 2>/dev/null)"
+    gx="$(sed -n 's/.*Absolute upper-left X: *\(-\{0,1\}[0-9]*\).*/\1/p' <<< "$info")"
+    gy="$(sed -n 's/.*Absolute upper-left Y: *\(-\{0,1\}[0-9]*\).*/\1/p' <<< "$info")"
+    gw="$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<< "$info")"
+    gh="$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<< "$info")"
+}
+
+# wait_for_geometry "X Y W H": the window manager and the game settle it.
+wait_for_geometry() {
+    for _ in $(seq 1 50); do
+        read_geometry
+        [ "$gx $gy $gw $gh" = "$1" ] && { sleep 0.5; return 0; }
+        sleep 0.1
+    done
+    fail "window at $gx $gy, ${gw}x${gh}; expected $1 (x y w h)"
+}
+
+# The game polls the keyboard once a frame: hold each key a moment.
+press() {
+    xdotool keydown "$1"
+    sleep 0.2
+    xdotool keyup "$1"
+    sleep 0.2
+}
+
+# wait_for_exit PID SECONDS: sets status once the process has ended.
+wait_for_exit() {
+    local tenths=$(($2 * 10))
+    for _ in $(seq 1 "$tenths"); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && fail "still running $2 s later"
+    wait "$1"
+    status=$?
+}
+
+check_screen() {
+    "$checker" "$shots/$1.png" "$gx" "$gy" "$gw" "$gh" ${2:-} || fail "screen check \"$1\""
+}
+
+# Only the start-up lines a player should see: no library noise.
+check_quiet_start() {
+    local noise
+    noise="$(grep -v -x -e 'No sound device found: playing without sound.' -e 'Gamepad name = .*' \
+                     -e 'Axis count   = [0-9]*' "$1")"
+    [ -z "$noise" ] || fail "start-up printed more than its own lines: $noise"
+    grep -q -x 'Axis count   = 0' "$1" || fail "no gamepad lines"
+}
+
+start_game_from() {
+    (cd "$1" && exec "${@:2}") > "$work/game.out" 2>&1 &
+    game=$!
+    pids+=("$game")
+    wait_for_window
+    xdotool windowactivate --sync "$wid" 2>/dev/null
+    sleep 0.5
+}
+
+case "$case_name" in
+window_fits_and_letterboxes)
+    start_window_manager
+    mkdir -p "$work/elsewhere"
+    start_game_from "$work/elsewhere" "$build/vornash"
+    # openbox frames it with a 20-pixel title bar and a 5-pixel bottom edge:
+    # the largest square that fits 768 is 743, centred on the 1366 width.
+    wait_for_geometry "311 20 743 743"
+    xprop -id "$wid" -notype 32c _NET_WM_ICON | grep -q '= 64, 64,' || fail "the window has no 64 x 64 icon"
+    press Down
+    press z
+    sleep 3
+    check_screen fitted --hud
+    xdotool windowsize "$wid" 900 500
+    wait_for_geometry "$gx $gy 900 500"
+    check_screen resized --hud
+    windowed="$gx $gy $gw $gh"
+    press F11
+    wait_for_geometry "0 0 1366 768"
+    check_screen fullscreen --hud
+    press F11
+    wait_for_geometry "$windowed"
+    xdotool keydown alt
+    press Return
+    xdotool keyup alt
+    wait_for_geometry "0 0 1366 768"
+    xdotool keydown alt
+    press Return
+    xdotool keyup alt
+    wait_for_geometry "$windowed"
+    check_screen windowed_again --hud
+    xdotool key --clearmodifiers alt+F4
+    wait_for_exit "$game" 5
+    [ "$status" -eq 0 ] || fail "closed by the window manager with status $status"
+    check_quiet_start "$work/game.out"
+    echo "PASS: fits 1366x768 at 743, letterboxed when resized, F11 and Alt+Enter full screen and back, closes with 0"
+    ;;
+close_button_in_a_blocking_loop)
+    start_window_manager
+    start_game_from "$build" ./vornash
+    # Held J keeps the title frozen in the loop that waits for its release.
+    xdotool keydown j
+    sleep 1
+    xdotool key alt+F4
+    wait_for_exit "$game" 5
+    xdotool keyup j
+    [ "$status" -eq 0 ] || fail "closed while J was held: status $status"
+    echo "PASS: the close button ends the game with 0 while it waits for a key's release"
+    ;;
+installed_game)
+    start_window_manager
+    prefix="$work/prefix"
+    manifest="$build/install_manifest.txt"
+    [ -f "$manifest" ] && cp "$manifest" "$work/manifest.saved"
+    restore_manifest() {
+        if [ -f "$work/manifest.saved" ]; then cp "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
+    }
+    make -s -C "$src" install BUILD="$build" PREFIX="$prefix" > "$work/install.out" 2>&1 ||
+        { restore_manifest; fail "make install"; }
+    desktop-file-validate "$prefix/share/applications/vornash.desktop" || { restore_manifest; fail "desktop entry"; }
+    for size in 16 32 48 64 128 256; do
+        [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/vornash.png" ] ||
+            { restore_manifest; fail "no ${size}x${size} icon"; }
+    done
+    start_game_from / "$prefix/bin/vornash"
+    read_geometry
+    sleep 1
+    check_screen installed_title
+    press Escape
+    wait_for_exit "$game" 5
+    [ "$status" -eq 0 ] || { restore_manifest; fail "the installed game ended with $status"; }
+    grep -q -i 'failed' "$work/game.out" && { restore_manifest; fail "an asset did not load"; }
+    make -s -C "$src" uninstall BUILD="$build" > "$work/uninstall.out" 2>&1
+    left="$(find "$prefix" -type f)"
+    restore_manifest
+    [ -z "$left" ] || fail "make uninstall left $left"
+    [ -d "$prefix/share/vornash" ] && fail "make uninstall left the data folder"
+    echo "PASS: make install to a prefix, started from /, shows the title; make uninstall removes it"
+    ;;
+replay_runner_ends)
+    start_window_manager
+    start_game_from "$build" ./vornash-replay --bot start --seed 3
+    sleep 2
+    kill -TERM "$game"
+    wait_for_exit "$game" 5
+    [ "$status" -eq 0 ] || fail "the bot run ended with $status on SIGTERM"
+    grep -q '^frames=' "$work/game.out" || fail "no summary after SIGTERM"
+    printf 'VORNASH-REPLAY 1\nseed 5\n100000000 0.0166666675\n' > "$work/long.replay"
+    start_game_from "$build" ./vornash-replay "$work/long.replay"
+    sleep 2
+    xdotool key alt+F4
+    wait_for_exit "$game" 5
+    [ "$status" -eq 0 ] || fail "the replay ended with $status on the close button"
+    grep -q '^frames=' "$work/game.out" || fail "no summary after the close button"
+    echo "PASS: vornash-replay ends on SIGTERM and on the close button"
+    ;;
+closed_output_pipe)
+    ( cd "$build" && ./vornash; echo $? > "$work/status" ) | head -n 1 > "$work/first_line.out" &
+    pids+=($!)
+    wait_for_window
+    sleep 1
+    xdotool windowfocus --sync "$wid" 2>/dev/null
+    press Escape
+    for _ in $(seq 1 50); do [ -s "$work/status" ] && break; sleep 0.1; done
+    [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "with its output closed the game ended with $(cat "$work/status" 2>/dev/null)"
+    echo "PASS: a closed standard output does not end the game"
+    ;;
+command_line)
+    unset DISPLAY
+    "$build/vornash" --help > "$work/help.out" 2>&1 || fail "--help"
+    for word in --fullscreen --windowed --version F11 Alt+Enter Escape; do
+        grep -q -- "$word" "$work/help.out" || fail "--help does not mention $word"
+    done
+    "$build/vornash" --version > "$work/version.out" 2>&1 || fail "--version"
+    grep -q -x 'VORNASH [0-9.]*' "$work/version.out" || fail "--version printed $(cat "$work/version.out")"
+    "$build/vornash" --no-such-option > "$work/bad.out" 2>&1
+    [ $? -eq 2 ] || fail "an unknown option does not exit with 2"
+    grep -q "unknown option '--no-such-option'" "$work/bad.out" || fail "the unknown option is not named"
+    mkdir -p "$work/lone/bin"
+    cp "$build/vornash" "$work/lone/bin/"
+    (unset VORNASH_DATA; "$work/lone/bin/vornash" > "$work/lone.out" 2>&1)
+    lone_status=$?
+    [ "$lone_status" -ne 0 ] || fail "a lone binary without data exits with 0"
+    [ "$(wc -l < "$work/lone.out")" -eq 1 ] || fail "a lone binary prints more than one line"
+    grep -q "$work/lone/bin/" "$work/lone.out" || fail "the message does not name the folder looked in"
+    echo "PASS: help, version, an unknown option and a lone binary, all without a window"
+    ;;
+*)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
