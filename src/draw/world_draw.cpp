@@ -16,6 +16,7 @@
 #include "sim/game_record.h"
 #include "world/grid.h"
 #include "world/navigation.h"
+#include "rlgl.h"
 
 DrawListEntry draw_list[ENTITY_COUNT];
 

@@ -65,16 +65,18 @@ constexpr Rectangle picture_wall_in_patch(Rectangle a) {
     return Rectangle{4 * a.x, 4 * (a.y + 3), 4 * a.width, 4 * (a.height - 3)};
 }
 
+// The gamepad mode waits for a pad: until one is connected (or after it is
+// unplugged) the keyboard keeps steering.
+bool gamepad_steers() { return joystick_mode != 0 && seam.gamepad_available(0); }
+
 int32_t input_held(const InputSource &source) {
-    // The gamepad mode waits for a pad: until one is connected (or after it
-    // is unplugged) the keyboard keeps steering.
-    if (joystick_mode != 0 && seam.gamepad_available(0)) return seam.gamepad_button_down(0, source.button);
+    if (gamepad_steers()) return seam.gamepad_button_down(0, source.button);
     return seam.key_down(source.key_a) || seam.key_down(source.key_b);
 }
 
 int32_t input_held(const ActionSource &source) {
-    if (joystick_mode == 0) return seam.key_down(key_bindings.key[source.control]);
-    return seam.gamepad_button_down(0, source.button);
+    if (gamepad_steers()) return seam.gamepad_button_down(0, source.button);
+    return seam.key_down(key_bindings.key[source.control]);
 }
 
 // A released direction also frees the menu's latch for it.

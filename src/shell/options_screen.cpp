@@ -9,6 +9,7 @@
 #include "shell/seam.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
+#include "shell/window.h"
 
 OptionsScreen options_screen{0, -1, false};
 
@@ -27,7 +28,7 @@ MenuInputs held_inputs() {
         key(KEY_DOWN) || key(KEY_S) || pad(GAMEPAD_BUTTON_LEFT_FACE_DOWN),
         key(KEY_LEFT) || key(KEY_A) || pad(GAMEPAD_BUTTON_LEFT_FACE_LEFT),
         key(KEY_RIGHT) || key(KEY_D) || pad(GAMEPAD_BUTTON_LEFT_FACE_RIGHT),
-        key(KEY_Z) || key(KEY_ENTER) || key(KEY_SPACE) || pad(GAMEPAD_BUTTON_RIGHT_FACE_DOWN),
+        key(KEY_Z) || enter_confirms() || key(KEY_SPACE) || pad(GAMEPAD_BUTTON_RIGHT_FACE_DOWN),
         key(KEY_O) || key(KEY_BACKSPACE) || pad(GAMEPAD_BUTTON_MIDDLE_LEFT) || pad(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT),
     };
 }

@@ -11,6 +11,7 @@
 #include "shell/progress.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
+#include "shell/window.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/meter.h"
@@ -25,7 +26,7 @@ constexpr int32_t MAIN_STAGE = 1;
 
 // Z, Enter, Space or the gamepad's lower face button, in either input mode.
 bool confirm_down() {
-    return seam.key_down(KEY_Z) || seam.key_down(KEY_ENTER) || seam.key_down(KEY_SPACE) ||
+    return seam.key_down(KEY_Z) || enter_confirms() || seam.key_down(KEY_SPACE) ||
            seam.gamepad_button_down(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
 }
 

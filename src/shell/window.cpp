@@ -6,6 +6,7 @@
 #include "shell/asset_loaders.h"
 #include "shell/assets.h"
 #include "shell/data_folder.h"
+#include "shell/seam.h"
 #include "shell/settings.h"
 
 #if defined(PLATFORM_DESKTOP_SDL)
@@ -119,6 +120,10 @@ void handle_window_keys() {
     if (IsKeyPressed(KEY_F11) || (alt && enter)) toggle_fullscreen_setting();
 }
 #endif
+
+bool enter_confirms() {
+    return seam.key_down(KEY_ENTER) && !seam.key_down(KEY_LEFT_ALT) && !seam.key_down(KEY_RIGHT_ALT);
+}
 
 bool is_fullscreen() { return IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE); }
 

@@ -27,3 +27,6 @@ bool is_fullscreen();
 void set_fullscreen(bool on);
 // F11 and Alt+Enter switch the full-screen setting, once per press.
 void handle_window_keys();
+// Enter held as a confirm on the menus: not with Alt, which makes it the
+// full-screen key. Read through the seam, as replays play it.
+bool enter_confirms();

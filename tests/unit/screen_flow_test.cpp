@@ -226,6 +226,18 @@ TEST_F(ScreenFlow, TheGamepadButtonConfirmsInKeyboardModeToo) {
     EXPECT_EQ(stage_index, 0);
 }
 
+TEST_F(ScreenFlow, AltEnterSwitchesFullScreenAndConfirmsNothing) {
+    run({
+        hold({KEY_LEFT_ALT, KEY_ENTER}, 3),
+        hold({}, 3),   // 1: still the title
+        hold({KEY_ENTER}, 3),
+        hold_until({}, [] { return on_screen(SCREEN_PLAYING); }),
+    });
+    EXPECT_EQ(end_of(1).screen_state, SCREEN_TITLE);
+    EXPECT_EQ(end_of(1).sounds, 0u);
+    EXPECT_EQ(count_sounds(SFX_CONFIRM), 1) << "Enter alone confirms";
+}
+
 TEST_F(ScreenFlow, JAndKSwitchTheDeviceThatSteersTheMenu) {
     platform.gamepad_connected = true;
     const auto pad_down = [] { platform.buttons_down = {GAMEPAD_BUTTON_LEFT_FACE_DOWN}; };
