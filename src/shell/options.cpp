@@ -76,7 +76,8 @@ bool parse_command_line(int argc, const char *const *argv, LaunchOptions *option
             value = arg.substr(equals + 1);
         } else if (i + 1 < argc) {
             value = argv[++i];
-        } else {
+        }
+        if (option->argument != nullptr && value.empty()) {
             *error = "option '" + name + "' needs a " + option->argument;
             return false;
         }

@@ -57,6 +57,7 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowAndNamesIt) {
         {{"--fullscreen=yes"}, "takes no value"},
         {{"--"}, "'--'"},
         {{"--stage"}, "needs a MAP.png"},
+        {{"--stage="}, "needs a MAP.png"},
     };
     for (const Case &c : cases) {
         const Parsed p = parse(c.args);
@@ -74,7 +75,6 @@ TEST(CommandLine, AnOptionWithAValueTakesTheNextArgumentOrWhatFollowsTheEqualsSi
         {{"--stage", "maps/a.png"}, "maps/a.png", ""},
         {{"--stage=maps/b.png", "--fullscreen"}, "maps/b.png", ""},
         {{"--check-stage", "--odd-name.png"}, "", "--odd-name.png"},
-        {{"--stage="}, "", ""},
     };
     for (const Case &c : cases) {
         const Parsed p = parse(c.args);
