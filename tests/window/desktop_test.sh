@@ -11,6 +11,9 @@ case_name="$4"
 work="$(mktemp -d)"
 shots="$build/test-artifacts/desktop"
 mkdir -p "$shots"
+# Saved settings of this run only: a player's full-screen choice must not
+# change what is tested, and F11 here must not change theirs.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 pids=()
 cleanup() {
     local p
@@ -146,6 +149,22 @@ window_fits_and_letterboxes)
     [ "$status" -eq 0 ] || fail "closed by the window manager with status $status"
     check_quiet_start "$work/game.out"
     echo "PASS: fits 1366x768 at 743, letterboxed when resized, F11 and Alt+Enter full screen and back, closes with 0"
+    ;;
+fullscreen_option)
+    start_window_manager
+    start_game_from "$build" ./vornash --fullscreen
+    wait_for_geometry "0 0 1366 768"
+    press F11
+    wait_for_geometry "311 20 743 743"
+    grep -q -x 'fullscreen = off' "$XDG_CONFIG_HOME/vornash/settings.ini" || fail "F11 did not keep its choice"
+    press Escape
+    wait_for_exit "$game" 5
+    [ "$status" -eq 0 ] || fail "status $status"
+    start_game_from "$build" ./vornash --windowed
+    wait_for_geometry "311 20 743 743"
+    press Escape
+    wait_for_exit "$game" 5
+    echo "PASS: --fullscreen starts in full screen, F11 leaves it to the fitted window and keeps the choice"
     ;;
 close_button_in_a_blocking_loop)
     start_window_manager
