@@ -216,7 +216,7 @@ replay_runner_ends)
     wait_for_exit "$game" 5
     [ "$status" -eq 0 ] || fail "the bot run ended with $status on SIGTERM"
     grep -q '^frames=' "$work/game.out" || fail "no summary after SIGTERM"
-    printf 'VORNASH-REPLAY 1\nseed 5\n100000000 0.0166666675\n' > "$work/long.replay"
+    printf 'VORNASH-REPLAY 1\nseed 5\n8000000 0.0166666675\n' > "$work/long.replay"
     start_game_from "$build" ./vornash-replay "$work/long.replay"
     sleep 2
     xdotool key alt+F4
