@@ -12,3 +12,9 @@ set_tests_properties(assets.examples_generate PROPERTIES FIXTURES_SETUP examples
 add_test(NAME assets.examples_reproduce
          COMMAND $<TARGET_FILE:assets_compare> ${CMAKE_SOURCE_DIR} ${EXAMPLES_REGEN_ROOT})
 set_tests_properties(assets.examples_reproduce PROPERTIES FIXTURES_REQUIRED examples_regenerated LABELS assets)
+
+# The plan of an example, as the README shows it, still draws.
+add_test(NAME assets.examples_plan
+         COMMAND $<TARGET_FILE:contact_sheet> --plan ${CMAKE_SOURCE_DIR}/assets
+                 ${CMAKE_SOURCE_DIR}/examples/long_street.png ${CMAKE_BINARY_DIR}/long_street_plan.png)
+set_tests_properties(assets.examples_plan PROPERTIES LABELS assets)

@@ -9,25 +9,31 @@
 #include <vector>
 
 #include "shell/stage_files.h"
+#include "support/custom_stage_fixture.h"
+#include "support/source_assets.h"
 #include "support/stage_maps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class StageFiles : public ::testing::Test {
+class StageFiles : public CustomStageTest {
 protected:
     fs::path dir = fs::temp_directory_path() / ("vornash_stage_files_" + std::to_string(getpid()));
     std::string map = (dir / "town.png").string();
     std::string stage = (dir / "town.stage").string();
 
     void SetUp() override {
+        CustomStageTest::SetUp();
         fs::create_directories(dir);
         Image picture = map_from_rows({"WWW", "WRW", "WWW"});
         ASSERT_TRUE(ExportImage(picture, map.c_str()));
         UnloadImage(picture);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        fs::remove_all(dir);
+        CustomStageTest::TearDown();
+    }
 
     static void write(const std::string &path, const std::string &bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
@@ -73,6 +79,19 @@ TEST_F(StageFiles, TheChecksumFollowsBothFiles) {
     UnloadImage(first.map);
     UnloadImage(second.map);
     UnloadImage(third.map);
+}
+
+TEST_F(StageFiles, TheCheckCommandListsTheProblemsAndExitsWithOneForThem) {
+    int status = -1;
+    const std::string found = capture_stdout([&] { status = check_stage_command(map); });
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(found.find(map + ": block (1, 1): the pumpkin patch"), std::string::npos) << found;
+    EXPECT_NE(found.find(map + ": the stage has problems\n"), std::string::npos) << found;
+
+    const std::string shipped = shipped_map_path(1);
+    const std::string clean = capture_stdout([&] { status = check_stage_command(shipped); });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(clean, shipped + ": no problems found\n");
 }
 
 struct BadFiles {
