@@ -125,6 +125,11 @@ void new_game_reset() {
     for (int32_t i = 0; i < RING_COUNT; ++i) reset_ring(i);
     camera = Camera2D{{512, 512}, {512, 512}, 0.0f, 1.0f};
     for (uint32_t slot = 0; slot < ENTITY_COUNT; ++slot) kill_entity(slot);
+    // Every slot is free now. A pumpkin loaded before the cat existed (a
+    // custom stage is checked before the game starts) may have had the slot
+    // the cat takes next, and the next stage reset kills the pumpkin's slot.
+    game.pumpkin_slot = -1;
+    game.smile_slot = -1;
     reset_world_tables();
     player_slot = spawn_cat(200, 600, 0);
 

@@ -17,6 +17,7 @@
 #include "support/pool.h"
 #include "support/stage_maps.h"
 #include "world/custom_stage.h"
+#include "world/stage_check.h"
 #include "support/test_seam.h"
 
 namespace {
@@ -315,15 +316,23 @@ TEST_F(ScreenFlow, ACustomStageOpensWithoutTheTitleAndWinningItLeadsToTheTitle) 
     file.has_start = true;
     file.start_column = 0;
     file.start_row = 1;
-    install_custom_stage(map_from_rows({"WWWWWWW", "WR....W", "W.....W", "W.....W", "W.....W", "WWWWWWW"}), file);
+    // As `vornash --stage` does: the stage is checked (and so loaded once)
+    // before the game starts.
+    Image map = map_from_rows({"WWWWWWW", "WR....W", "W.....W", "W.....W", "W.....W", "WWWWWWW"});
+    check_stage(map, file);
+    UnloadImage(map);
     int32_t first_state = -1;
     int32_t first_stage = -1;
+    int32_t cat_kind = -1;
     float cat_y = 0.0f;
+    Vector2 pumpkin{};
     std::string banner;
     const auto note_start = [&] {
         first_state = screen_state;
         first_stage = game.stage;
+        cat_kind = entities[player_slot].kind;
         cat_y = entities[player_slot].y;
+        pumpkin = {entities[game.pumpkin_slot].x, entities[game.pumpkin_slot].y};
         banner = banner_text(BANNER_STAGE);
     };
     run({
@@ -339,7 +348,10 @@ TEST_F(ScreenFlow, ACustomStageOpensWithoutTheTitleAndWinningItLeadsToTheTitle) 
     fill_stage_table();
     EXPECT_EQ(first_state, SCREEN_PLAYING);
     EXPECT_EQ(first_stage, CUSTOM_STAGE);
+    EXPECT_EQ(cat_kind, KIND_CAT);
     EXPECT_FLOAT_EQ(cat_y, 256.0f + 128.0f) << "the cat starts where the stage file says";
+    EXPECT_FLOAT_EQ(pumpkin.x, 3 * 256.0f) << "the pumpkin sits in its patch";
+    EXPECT_FLOAT_EQ(pumpkin.y, 4 * 256.0f);
     EXPECT_EQ(banner, "RING ROAD");
     EXPECT_EQ(end_of(5).screen_state, SCREEN_TITLE);
     EXPECT_EQ(count_sounds(SFX_CONFIRM), 1) << "the summary's confirm only: the title was never passed";

@@ -55,6 +55,7 @@ grep -q ' stage=2 ' <<< "$played" || fail "not on the custom stage: $played"
 people="$(sed -E 's/.* person=([0-9]+).*/\1/' <<< "$played")"
 [ "$people" -gt 0 ] || fail "nobody came out of the doors: $played"
 grep -q ' outside_map=0' <<< "$played" || fail "walkers left the map: $played"
+grep -q ' cat=1 ' <<< "$played" || fail "the cat is not in the stage: $played"
 grep -qE "^stage [0-9a-f]{8} $example\$" "$work/run.replay" || fail "the recording does not name the stage"
 
 ./vornash-replay "$work/run.replay" > "$work/replay.out" 2>&1 || fail "the replay ended with status $?"
