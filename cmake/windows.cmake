@@ -13,19 +13,17 @@ set(RAYLIB_TARGET raylib_windows)
 add_compile_definitions(_USE_MATH_DEFINES)
 add_link_options(-static)
 
+set(VORNASH_WINDOWS_ICON "${CMAKE_SOURCE_DIR}/assets/icons/vornash.ico")
+
 # Makes TARGET the game as a Windows player gets it: a GUI program (no console
 # window beside it) with the game's icon and version information.
-set(VORNASH_WINDOWS_ICON "${CMAKE_SOURCE_DIR}/assets/icons/vornash.ico")
 
 function(make_windows_game target)
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
   set(resources "${CMAKE_BINARY_DIR}/vornash.rc")
-  if(EXISTS "${VORNASH_WINDOWS_ICON}")
-    set(VORNASH_ICON_RESOURCE "1 ICON \"${VORNASH_WINDOWS_ICON}\"")
-    # windres does not report the icon as a dependency of the resource file.
-    set_source_files_properties("${resources}" PROPERTIES OBJECT_DEPENDS "${VORNASH_WINDOWS_ICON}")
-  endif()
   configure_file("${CMAKE_SOURCE_DIR}/tools/windows/vornash.rc.in" "${resources}" @ONLY)
+  # windres does not report the icon as a dependency of the resource file.
+  set_source_files_properties("${resources}" PROPERTIES OBJECT_DEPENDS "${VORNASH_WINDOWS_ICON}")
   target_sources(${target} PRIVATE "${resources}"
                  "${CMAKE_SOURCE_DIR}/src/shell/windows/console.cpp")
 

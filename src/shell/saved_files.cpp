@@ -29,6 +29,7 @@ std::string joined(std::string folder, const std::string &name) {
     return folder + name;
 }
 
+#ifndef _WIN32
 // The XDG variable if it names an absolute path, else HOME plus the default.
 std::string xdg_folder(const char *variable, const char *home_default, EnvironmentLookup lookup) {
     const char *value = lookup(variable);
@@ -37,6 +38,7 @@ std::string xdg_folder(const char *variable, const char *home_default, Environme
     if (!set(home)) return "";
     return joined(joined(home, home_default), GAME_FOLDER);
 }
+#endif
 
 const char *file_name(SavedFileKind kind) { return kind == SAVED_SETTINGS ? "settings.ini" : "progress.ini"; }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Windows exe as Windows sees it: a GUI program that imports only
 # Windows' own DLLs (a missing -static would pull in mingw's runtime DLLs,
-# which a player does not have) and carries the version information that
-# Explorer shows.
+# which a player does not have) and carries the icon and the version
+# information that Explorer shows.
 #   exe_check.sh EXE VERSION
 set -uo pipefail
 exe="$1" version="$2"
@@ -24,6 +24,14 @@ while read -r dll; do
     grep -qiE "$system_dlls" <<< "$dll" || fail "imports $dll, which Windows does not have"
 done < <(awk '/DLL Name:/ { print $3 }' <<< "$headers")
 
+# Resource types: 3 an icon picture, 14 the icon group Explorer shows, 16 the
+# version information; the top level of the resource tree lists them.
+resource_types="$("$objdump" -x "$exe" | sed -n '/The .rsrc Resource Directory section/,/^$/p' |
+                  awk '/^[0-9a-f]+   Entry: ID:/ { sub(",", "", $4); print $4 }')"
+for type in 0x000003:icon 0x00000e:"icon group" 0x000010:"version information"; do
+    grep -qx "${type%%:*}" <<< "$resource_types" || fail "no ${type#*:} among the resources"
+done
+
 # The version block's strings are UTF-16.
 strings_in_exe="$(strings -el "$exe")"
 for field in ProductName FileDescription; do
@@ -33,5 +41,5 @@ for field in ProductVersion FileVersion; do
     grep -A1 -x "$field" <<< "$strings_in_exe" | grep -qx "$version" || fail "$field is not $version"
 done
 
-[ "$status" -eq 0 ] && echo "PASS: GUI program, Windows' own DLLs only, version $version"
+[ "$status" -eq 0 ] && echo "PASS: GUI program, Windows' own DLLs only, icon, version $version"
 exit "$status"

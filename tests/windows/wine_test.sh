@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays the Windows zip under wine as a Windows player would: unpacks it into
-# a fresh folder, starts the game with a fresh wine prefix, checks the title,
-# moves the menu, changes a setting, starts the tutorial and quits with
-# Escape. Then runs one replay through the Windows and the Linux replay
-# runner and expects the same summary line and the same picture.
+# a fresh folder, starts the game from another folder with a fresh wine
+# prefix, checks the title, moves the menu, changes a setting, starts the
+# tutorial and quits with Escape. Then runs one replay through the Windows
+# and the Linux replay runner and expects the same summary line and the same
+# picture.
 #   wine_test.sh ZIP WINDOWS_BUILD LINUX_BUILD WINDOW_SHOT VIEW_CHECK REPLAY
 set -uo pipefail
 zip="$1" windows_build="$2" linux_build="$3" window_shot="$4" view_check="$5" replay="$6"
@@ -76,8 +77,9 @@ wait_for_picture() {   # wait_for_picture NAME SECONDS MODE ARGS...
     return 1
 }
 
-# The game finds its data in the folder it is started from.
-cd "$game"
+# The game finds its data beside itself, wherever it is started from.
+mkdir -p "$work/elsewhere"
+cd "$work/elsewhere"
 "$wine" "$game/vornash.exe" > "$work/game.log" 2> "$work/wine.log" &
 game_pid=$!
 
@@ -120,6 +122,14 @@ game_pid=""
 # Standard output reaches a redirect although the game is a GUI program.
 tr -d '\r' < "$work/game.log" | grep -qx 'Gamepad name = .*' || fail "no gamepad name line in the game's output"
 
+# The exe alone, without its data, says so and fails.
+mkdir -p "$work/lone"
+cp "$game/vornash.exe" "$work/lone/"
+"$wine" "$work/lone/vornash.exe" > "$work/lone.log" 2>&1
+status=$?
+[ "$status" -ne 0 ] || fail "the exe without its data ended with status 0"
+grep -q 'no game data' "$work/lone.log" || fail "the exe without its data did not say so"
+
 # The same replay, frame for frame, on both builds.
 shot_frame=200
 (cd "$windows_build" && "$wine" ./vornash-replay.exe "$replay" --shot "$shot_frame:$artifacts/replay-windows.png" \
@@ -134,4 +144,4 @@ echo "Linux:   $linux_summary"
 [ "$windows_summary" = "$linux_summary" ] || fail "the replay's summary lines differ"
 cmp -s "$artifacts/replay-windows.png" "$artifacts/replay-linux.png" || fail "frame $shot_frame differs between the builds"
 
-echo "PASS: unpacked and started, title, menu, tutorial, Escape with 0; the replay agrees"
+echo "PASS: unpacked and started from another folder, title, menu, tutorial, Escape with 0; the replay agrees"
