@@ -39,6 +39,59 @@ void draw_pass(const Tentacle *t, DiscDrawer drawer, float grow, Color colour) {
     }
 }
 
+// The sines of a heading and of the heading turned a quarter to the side,
+// rounded to float as every use of them is.
+struct HeadingSines {
+    float sin_ahead, cos_ahead, sin_side, cos_side;
+};
+
+HeadingSines heading_sines(float h) {
+    return HeadingSines{static_cast<float>(sin_deg(h)), static_cast<float>(cos_deg(h)),
+                        static_cast<float>(sin_deg(h + 90.0f)), static_cast<float>(cos_deg(h + 90.0f))};
+}
+
+// Lays the chain of discs along the curve the phases give. The heading
+// only turns in the bend, so its sines are worked out again only there.
+void lay_discs(Tentacle *t, float phase_a, float phase_b) {
+    const float seg = t->length / static_cast<float>(PATH_POINTS);
+    const float spacing = static_cast<float>(PATH_POINTS) / static_cast<float>(t->circle_count);
+    float h = t->heading;
+    float a = phase_a;
+    float b = phase_b;
+    float px = t->root_x;
+    float py = t->root_y;
+    float acc = spacing;
+    int32_t j = 0;
+    HeadingSines sines = heading_sines(h);
+    // The first sideways step, taken back off every disc so the body starts at the root.
+    const float anchor = t->wave_amp * static_cast<float>(sin_deg(phase_a));
+    const float ox = anchor * sines.sin_side;
+    const float oy = anchor * sines.cos_side;
+    for (int32_t i = 0; i < PATH_POINTS; ++i) {
+        px += seg * sines.sin_ahead;
+        py += seg * -sines.cos_ahead;
+        const float w = t->wave_amp * static_cast<float>(sin_deg(a));
+        px += w * sines.sin_side;
+        py += w * -sines.cos_side;
+        const float along = static_cast<float>(i) / 255.0f;
+        if (acc >= spacing && j < TENTACLE_MAX_CIRCLES) {
+            t->circles[j] = {px - ox, py + oy, t->root_radius + (t->tip_radius - t->root_radius) * along};
+            ++j;
+            acc -= spacing;
+        }
+        acc += 1.0f;
+        const float pct = along * 100.0f;
+        a = a + 3.0f * static_cast<float>(sin_deg(b)) + 1.0f;
+        b = b + t->phase_b_step;
+        if (t->bend_from <= pct && pct <= t->bend_to) {
+            h += t->bend_step;
+            sines = heading_sines(h);
+        }
+    }
+    t->ready = 1;
+    t->curve_due = 0;
+}
+
 }  // namespace
 
 Tentacle *allocate_tentacle() {
@@ -79,48 +132,25 @@ int32_t init_tentacle(Tentacle *t, float x, float y, float heading) {
 
 void build_tentacle(Tentacle *t) {
     if (t == nullptr) return;
-    const float seg = t->length / static_cast<float>(PATH_POINTS);
-    const float spacing = static_cast<float>(PATH_POINTS) / static_cast<float>(t->circle_count);
-    float h = t->heading;
-    float a = t->phase_a;
-    float b = t->phase_b;
-    float px = t->root_x;
-    float py = t->root_y;
-    float acc = spacing;
-    int32_t j = 0;
-    // The first sideways step, taken back off every disc so the body starts at the root.
-    const float anchor = t->wave_amp * static_cast<float>(sin_deg(t->phase_a));
-    const float ox = anchor * static_cast<float>(sin_deg(h + 90.0f));
-    const float oy = anchor * static_cast<float>(cos_deg(h + 90.0f));
-    for (int32_t i = 0; i < PATH_POINTS; ++i) {
-        px += seg * static_cast<float>(sin_deg(h));
-        py += seg * static_cast<float>(-cos_deg(h));
-        const float w = t->wave_amp * static_cast<float>(sin_deg(a));
-        px += w * static_cast<float>(sin_deg(h + 90.0f));
-        py += w * static_cast<float>(-cos_deg(h + 90.0f));
-        const float along = static_cast<float>(i) / 255.0f;
-        if (acc >= spacing && j < TENTACLE_MAX_CIRCLES) {
-            t->circles[j] = {px - ox, py + oy, t->root_radius + (t->tip_radius - t->root_radius) * along};
-            ++j;
-            acc -= spacing;
-        }
-        acc += 1.0f;
-        const float pct = along * 100.0f;
-        a = a + 3.0f * static_cast<float>(sin_deg(b)) + 1.0f;
-        b = b + t->phase_b_step;
-        if (t->bend_from <= pct && pct <= t->bend_to) h += t->bend_step;
-    }
-    t->ready = 1;
+    lay_discs(t, t->phase_a, t->phase_b);
 }
 
 void update_tentacles() {
     for (Tentacle *t : tentacle_list) {
         if (t == nullptr) continue;
         t->body_colour = BODY_COLOUR;
-        build_tentacle(t);
+        t->curve_phase_a = t->phase_a;
+        t->curve_phase_b = t->phase_b;
+        t->curve_due = 1;
+        t->ready = 1;
         t->phase_a += t->phase_a_speed;
         t->phase_b += t->phase_b_speed;
     }
+}
+
+void lay_due_discs(Tentacle *t) {
+    if (t == nullptr || !t->curve_due) return;
+    lay_discs(t, t->curve_phase_a, t->curve_phase_b);
 }
 
 void draw_tentacle(const Tentacle *t) {

@@ -30,6 +30,10 @@ struct Tentacle {
     int32_t circle_count;
     uint8_t outline_on;
     uint8_t ready;
+    // The phases of the last step's curve, laid as discs when it is next
+    // drawn (curve_due) rather than on every step.
+    uint8_t curve_due;
+    float curve_phase_a, curve_phase_b;
     Color body_colour;
     Color outline_colour;
     DiscDrawer body_drawer, outline_drawer, sucker_drawer;
@@ -45,8 +49,12 @@ Tentacle *allocate_tentacle();
 int32_t init_tentacle(Tentacle *t, float x, float y, float heading);
 // Lays the chain of discs along the tentacle's current curve.
 void build_tentacle(Tentacle *t);
-// One step of every tentacle: lays its discs, then advances its phases.
+// One step of every tentacle: takes its curve at the current phases (laid
+// later by lay_due_discs), then advances the phases.
 void update_tentacles();
+// Lays the discs of the curve the last step took, if not laid yet: the
+// discs are only looked at when drawn, so a frame of many steps lays them once.
+void lay_due_discs(Tentacle *t);
 // Outline, body and suckers through the tentacle's three drawers.
 void draw_tentacle(const Tentacle *t);
 // Frees every record in tentacle_list and empties it.

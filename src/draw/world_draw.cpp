@@ -51,8 +51,10 @@ void draw_nav_overlay(int32_t bx, int32_t by, int32_t code) {
 }
 
 void draw_tentacles() {
-    for (const Tentacle *t : tentacle_list) {
-        if (t != nullptr && t->ready) draw_tentacle(t);
+    for (Tentacle *t : tentacle_list) {
+        if (t == nullptr || !t->ready) continue;
+        lay_due_discs(t);
+        draw_tentacle(t);
     }
 }
 
@@ -95,6 +97,23 @@ int32_t partition_draw_list(int32_t lo, int32_t hi) {
     }
     swap_entries(i, hi);
     return i;
+}
+
+bool same_entry(const DrawListEntry &a, const DrawListEntry &b) { return a.key == b.key && a.slot == b.slot; }
+
+// What the partition does with a range of equal keys, without its scans:
+// the pivot stays at hi and the rest is sorted again, so the only moves
+// are the middle-to-end swaps, one per length. Entries that are all the
+// same (the empty slots) need no moves at all.
+bool sort_equal_keys(int32_t lo, int32_t hi) {
+    bool all_same = true;
+    for (int32_t k = lo + 1; k <= hi; ++k) {
+        if (draw_list[k].key != draw_list[lo].key) return false;
+        all_same = all_same && same_entry(draw_list[k], draw_list[lo]);
+    }
+    if (all_same) return true;
+    for (int32_t end = hi; end >= lo + 2; --end) swap_entries((lo + end) / 2, end);
+    return true;
 }
 
 void draw_blocks() {
@@ -160,6 +179,7 @@ void sort_draw_list(int32_t lo, int32_t hi) {
             if (draw_list[lo].key > draw_list[hi].key) swap_entries(lo, hi);
             return;
         }
+        if (sort_equal_keys(lo, hi)) return;
         const int32_t i = partition_draw_list(lo, hi);
         sort_draw_list(lo, i - 1);
         lo = i + 1;

@@ -224,7 +224,7 @@ void attach_emote(int32_t slot, int32_t style) {
         e.state = look.state;
         if (look.scale != 0.0f) e.scale = look.scale;
     }
-    e.parent_slot = slot;
+    attach_entity(icon, slot);
     e.z = EMOTE_HEIGHT;
 }
 

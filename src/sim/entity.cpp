@@ -1,5 +1,6 @@
 #include "sim/entity.h"
 
+#include <bit>
 #include <cstdio>
 
 #include "draw/text_boxes.h"
@@ -10,10 +11,39 @@ int32_t player_slot = -1;
 
 namespace {
 
+// For each parent slot, a bit per slot that may be attached to it: set when
+// an entity is attached or spawned with that parent, cleared when it is
+// attached elsewhere or freed. Every look-up checks a set bit against the
+// record, so a stale bit costs one look and nothing more.
+constexpr int ATTACH_WORDS = (ENTITY_COUNT + 63) / 64;
+uint64_t attached_bits[ENTITY_COUNT][ATTACH_WORDS];
+
+void file_attachment(int32_t slot, int32_t parent) {
+    if (valid_slot(parent)) attached_bits[parent][slot / 64] |= uint64_t{1} << (slot % 64);
+}
+
+void unfile_attachment(int32_t slot, int32_t parent) {
+    if (valid_slot(parent)) attached_bits[parent][slot / 64] &= ~(uint64_t{1} << (slot % 64));
+}
+
+bool attached_to(int32_t slot, int32_t parent) {
+    return entities[slot].active && entities[slot].parent_slot == parent;
+}
+
+// The linear scan, for a parent number outside the pool (such as -1, which
+// every unattached entity holds).
+int32_t first_attached_by_scan(int32_t parent) {
+    for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
+        if (attached_to(i, parent)) return i;
+    }
+    return -1;
+}
+
 // What every free slot holds. next_x and next_y are left alone by a kill.
 void write_free_values(Entity &e) {
     const float keep_next_x = e.next_x;
     const float keep_next_y = e.next_y;
+    unfile_attachment(static_cast<int32_t>(&e - entities), e.parent_slot);
     e = Entity{};
     e.next_x = keep_next_x;
     e.next_y = keep_next_y;
@@ -67,14 +97,29 @@ int32_t spawn_entity(float x, float y, float z, int32_t frame_col, float vx, flo
     e.texture = tex_32x;
     e.active = 1;
     e.frame_col = frame_col;
+    // The slot keeps the parent it had (the overflow slot's, or a fresh
+    // pool's 0), so it is indexed under it.
+    file_attachment(slot, e.parent_slot);
     return slot;
 }
 
 int32_t first_attached(int32_t parent) {
-    for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
-        if (entities[i].active && entities[i].parent_slot == parent) return i;
+    if (!valid_slot(parent)) return first_attached_by_scan(parent);
+    for (int32_t word = 0; word < ATTACH_WORDS; ++word) {
+        for (uint64_t bits = attached_bits[parent][word]; bits != 0; bits &= bits - 1) {
+            const int32_t slot = word * 64 + std::countr_zero(bits);
+            if (attached_to(slot, parent)) return slot;
+        }
     }
     return -1;
+}
+
+void attach_entity(int32_t slot, int32_t parent) {
+    if (!valid_slot(slot)) return;
+    Entity &e = entities[slot];
+    unfile_attachment(slot, e.parent_slot);
+    e.parent_slot = parent;
+    file_attachment(slot, parent);
 }
 
 void kill_entity(uint32_t slot) {
@@ -82,10 +127,11 @@ void kill_entity(uint32_t slot) {
         printf("ERROR: Invalid slot in kill command. Slot = %d", static_cast<int>(slot));
         return;
     }
-    for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
-        Entity &other = entities[i];
-        if (other.active && other.parent_slot == static_cast<int32_t>(slot) && i != static_cast<int32_t>(slot)) {
-            other.state = STATE_ORPHANED;
+    const int32_t parent = static_cast<int32_t>(slot);
+    for (int32_t word = 0; word < ATTACH_WORDS; ++word) {
+        for (uint64_t bits = attached_bits[parent][word]; bits != 0; bits &= bits - 1) {
+            const int32_t i = word * 64 + std::countr_zero(bits);
+            if (i != parent && attached_to(i, parent)) entities[i].state = STATE_ORPHANED;
         }
     }
     const uint32_t box = static_cast<uint32_t>(entities[slot].text_trigger);

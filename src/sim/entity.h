@@ -120,6 +120,9 @@ int32_t find_free_slot();
 int32_t spawn_entity(float x, float y, float z, int32_t frame_col, float vx, float vy, float vz);
 // First active entity, in slot order, attached to parent; -1 if none.
 int32_t first_attached(int32_t parent);
+// Attaches the entity in slot to parent (-1: to nothing). Attachments are
+// indexed by parent, so parent_slot is only ever set through this.
+void attach_entity(int32_t slot, int32_t parent);
 // Frees a slot, orphaning whatever is attached to it; an invalid slot only
 // prints a diagnostic.
 void kill_entity(uint32_t slot);

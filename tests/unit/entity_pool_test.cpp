@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "draw/text_boxes.h"
 #include "sim/entity.h"
 #include "support/pool.h"
@@ -17,6 +19,35 @@ TEST_F(EntityPool, SpawnsTakeTheLowestFreeSlotFromOne) {
     EXPECT_EQ(spawn_entity(0, 0, 0, 0, 0, 0, 0), 2);
     kill_entity(1);
     EXPECT_EQ(spawn_entity(0, 0, 0, 0, 0, 0, 0), 1);
+}
+
+// first_attached answers from an index by parent; every answer must be the
+// one a scan of the pool in slot order gives, whatever spawns, kills and
+// attachments came before, the overflow slot's included.
+TEST_F(EntityPool, AttachmentsFoundAsAScanOfThePoolFindsThem) {
+    auto first_by_scan = [](int32_t parent) {
+        for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
+            if (entities[i].active && entities[i].parent_slot == parent) return i;
+        }
+        return -1;
+    };
+    std::mt19937 random(5);
+    auto any_slot = [&] { return static_cast<int32_t>(random() % ENTITY_COUNT); };
+    for (int32_t op = 0; op < 20000; ++op) {
+        switch (random() % 4) {
+            case 0: spawn_entity(0, 0, 0, 0, 0, 0, 0); break;
+            case 1: kill_entity(static_cast<uint32_t>(any_slot())); break;
+            case 2: attach_entity(any_slot(), any_slot()); break;
+            default: attach_entity(any_slot(), -1); break;
+        }
+        if (op % 97 == 0) {
+            for (int32_t parent = -1; parent < ENTITY_COUNT; ++parent) {
+                ASSERT_EQ(first_attached(parent), first_by_scan(parent)) << "parent " << parent << ", op " << op;
+            }
+        }
+        // Bursts that fill the pool, so spawns land in the overflow slot.
+        if (op % 5000 == 0) fill_pool();
+    }
 }
 
 TEST_F(EntityPool, FullPoolOverwritesSlotZero) {
@@ -87,9 +118,9 @@ TEST_F(EntityPool, KillOrphansAttachedEntitiesButNotItself) {
     const int32_t person = spawn_entity(0, 0, 0, 0, 0, 0, 0);
     const int32_t emote = spawn_entity(0, 0, 0, 0, 0, 0, 0);
     const int32_t loose = spawn_entity(0, 0, 0, 0, 0, 0, 0);
-    entities[emote].parent_slot = person;
+    attach_entity(emote, person);
     entities[emote].state = STATE_EMOTE_RISE;
-    entities[person].parent_slot = person;
+    attach_entity(person, person);
     kill_entity(person);
     EXPECT_EQ(entities[emote].state, STATE_ORPHANED);
     EXPECT_EQ(entities[emote].parent_slot, person) << "the orphan keeps its parent slot";

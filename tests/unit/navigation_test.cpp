@@ -182,7 +182,7 @@ TEST_F(Navigation, PreferredHeading) {
         const int32_t w = walker(KIND_PERSON, STATE_WALK, LEFT_X, TOP_Y, c.dir);
         entities[w].lure_dir = c.lure_dir;
         const int32_t icon = spawn_emote();
-        entities[icon].parent_slot = w;
+        attach_entity(icon, w);
         entities[icon].state_timer = 180;
         steer_at_zone(w);
         ASSERT_NE(entities[w].nav_tile, -1) << "the walker turned";

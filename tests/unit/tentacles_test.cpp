@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "draw/tentacles.h"
@@ -109,8 +110,10 @@ TEST_F(Tentacles, ShapeHoldsWithoutPhaseSpeed) {
     tentacle_list[0] = allocate_tentacle();
     *tentacle_list[0] = t;
     update_tentacles();
+    lay_due_discs(tentacle_list[0]);
     const TentacleCircle before = tentacle_list[0]->circles[80];
     update_tentacles();
+    lay_due_discs(tentacle_list[0]);
     EXPECT_FLOAT_EQ(tentacle_list[0]->circles[80].x, before.x);
     EXPECT_FLOAT_EQ(tentacle_list[0]->circles[80].y, before.y);
 }
@@ -123,6 +126,7 @@ TEST_F(Tentacles, UpdateRestoresTheBodyColourAndMovesThePhases) {
     tentacle_list[3]->body_colour = {1, 2, 3, 4};
     const TentacleCircle before = t.circles[80];
     update_tentacles();
+    lay_due_discs(tentacle_list[3]);
     const Tentacle &live = *tentacle_list[3];
     EXPECT_EQ(live.body_colour.r, 127);
     EXPECT_EQ(live.body_colour.g, 106);
@@ -132,6 +136,67 @@ TEST_F(Tentacles, UpdateRestoresTheBodyColourAndMovesThePhases) {
     EXPECT_FLOAT_EQ(live.phase_b, t.phase_b + 1.0f);
     EXPECT_EQ(live.ready, 1);
     EXPECT_NE(live.circles[80].x, before.x);
+}
+
+// The curve as it was built on every step, sine by sine: the reference the
+// discs laid at draw time must match bit for bit.
+void reference_build(Tentacle *t) {
+    auto sin_deg = [](float d) { return std::sin(static_cast<double>(d) * (M_PI / 180.0)); };
+    auto cos_deg = [](float d) { return std::cos(static_cast<double>(d) * (M_PI / 180.0)); };
+    const float seg = t->length / 256.0f;
+    const float spacing = 256.0f / static_cast<float>(t->circle_count);
+    float h = t->heading, a = t->phase_a, b = t->phase_b;
+    float px = t->root_x, py = t->root_y;
+    float acc = spacing;
+    int32_t j = 0;
+    const float anchor = t->wave_amp * static_cast<float>(sin_deg(t->phase_a));
+    const float ox = anchor * static_cast<float>(sin_deg(h + 90.0f));
+    const float oy = anchor * static_cast<float>(cos_deg(h + 90.0f));
+    for (int32_t i = 0; i < 256; ++i) {
+        px += seg * static_cast<float>(sin_deg(h));
+        py += seg * static_cast<float>(-cos_deg(h));
+        const float w = t->wave_amp * static_cast<float>(sin_deg(a));
+        px += w * static_cast<float>(sin_deg(h + 90.0f));
+        py += w * static_cast<float>(-cos_deg(h + 90.0f));
+        const float along = static_cast<float>(i) / 255.0f;
+        if (acc >= spacing && j < TENTACLE_MAX_CIRCLES) {
+            t->circles[j] = {px - ox, py + oy, t->root_radius + (t->tip_radius - t->root_radius) * along};
+            ++j;
+            acc -= spacing;
+        }
+        acc += 1.0f;
+        const float pct = along * 100.0f;
+        a = a + 3.0f * static_cast<float>(sin_deg(b)) + 1.0f;
+        b = b + t->phase_b_step;
+        if (t->bend_from <= pct && pct <= t->bend_to) h += t->bend_step;
+    }
+}
+
+// Steps in bursts of 1 to 150, as frames after stalls of any length run
+// them, drawing after each burst: what is drawn must be the curve of the
+// last step exactly as rebuilding it on every step left it.
+TEST_F(Tentacles, DiscsLaidAtDrawTimeMatchTheCurveRebuiltEveryStep) {
+    Tentacle plain{};
+    init_tentacle(&plain, -40.0f, 900.0f, 301.0f);
+    for (const Tentacle &start : {t, plain}) {
+        tentacle_list[0] = allocate_tentacle();
+        *tentacle_list[0] = start;
+        Tentacle reference = start;
+        int32_t burst = 1;
+        for (int32_t frame = 0; frame < 60; ++frame) {
+            for (int32_t i = 0; i < burst; ++i) {
+                update_tentacles();
+                reference_build(&reference);
+                reference.phase_a += reference.phase_a_speed;
+                reference.phase_b += reference.phase_b_speed;
+            }
+            lay_due_discs(tentacle_list[0]);
+            ASSERT_EQ(std::memcmp(tentacle_list[0]->circles, reference.circles, sizeof reference.circles), 0)
+                << "frame " << frame << " after " << burst << " steps";
+            burst = burst % 150 + 37;
+        }
+        free_tentacles();
+    }
 }
 
 TEST_F(Tentacles, DrawsTheOutlineThenTheBody) {

@@ -150,7 +150,7 @@ TEST_F(UpdateLoop, AttachedIconRidesOnItsParentAndFadesOutWhenOrphaned) {
 TEST_F(UpdateLoop, ParentOutsideThePoolIsNotRead) {
     const int32_t icon = place_entity(KIND_EFFECT, STATE_IDLE, 40.0f, 50.0f);
     for (int32_t parent : {ENTITY_COUNT, 100000, -7}) {
-        entities[icon].parent_slot = parent;
+        attach_entity(icon, parent);
         update_entities();
         EXPECT_EQ(entities[icon].x, 40.0f);
         EXPECT_EQ(entities[icon].y, 50.0f);

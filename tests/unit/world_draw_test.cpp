@@ -81,6 +81,71 @@ TEST(DrawListSort, SortsOnlyTheGivenRange) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(draw_list[i].key, expected[i]) << "position " << i;
 }
 
+// The sort as written once, partition by partition: equal keys are left in
+// whatever order it leaves them, and the draw order of sprites at the same
+// y depends on that, so the sort in use must leave exactly this order.
+void reference_sort(std::vector<DrawListEntry> &list, int32_t lo, int32_t hi) {
+    while (hi > lo) {
+        if (hi == lo + 1) {
+            if (list[lo].key > list[hi].key) std::swap(list[lo], list[hi]);
+            return;
+        }
+        std::swap(list[(lo + hi) / 2], list[hi]);
+        const int32_t pivot = list[hi].key;
+        int32_t i = lo;
+        int32_t j = hi - 1;
+        for (;;) {
+            if (list[i].key <= pivot && i <= j) {
+                ++i;
+                continue;
+            }
+            if (list[i].key > pivot && i <= j && list[j].key > pivot) {
+                while (j >= i && list[j].key > pivot) --j;
+            }
+            if (i >= j) break;
+            std::swap(list[i], list[j]);
+        }
+        std::swap(list[i], list[hi]);
+        reference_sort(list, lo, i - 1);
+        lo = i + 1;
+    }
+}
+
+// Lists as frames build them: empty slots (-1, -1) among entities whose
+// keys often repeat (a crowd on one sidewalk, a drop one pixel under the cat).
+TEST(DrawListSort, LeavesEqualKeysInTheOrderOfThePartitionSort) {
+    struct Case {
+        const char *name;
+        int32_t live;        // entities among the 720 slots
+        int32_t key_range;   // their keys are drawn from 0..key_range - 1
+    };
+    const Case cases[] = {
+        {"title: the cat alone", 1, 2000},       {"a few at the same y", 12, 3},
+        {"half full, crowded rows", 360, 40},    {"full pool, one row", 720, 1},
+        {"full pool, crowded rows", 720, 25},    {"full pool, spread out", 720, 3000},
+        {"no one", 0, 1},
+    };
+    std::mt19937 random(17);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 20; ++round) {
+            std::vector<int32_t> live_slots(ENTITY_COUNT);
+            for (int32_t i = 0; i < ENTITY_COUNT; ++i) live_slots[i] = i;
+            std::shuffle(live_slots.begin(), live_slots.end(), random);
+            live_slots.resize(c.live);
+            std::vector<DrawListEntry> list(ENTITY_COUNT, DrawListEntry{-1, -1});
+            for (int32_t slot : live_slots) list[slot] = {static_cast<int32_t>(random() % c.key_range), slot};
+            std::copy(list.begin(), list.end(), draw_list);
+            reference_sort(list, 0, ENTITY_COUNT - 1);
+            sort_draw_list(0, ENTITY_COUNT - 1);
+            for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
+                ASSERT_EQ(draw_list[i].slot, list[i].slot) << "position " << i << ", round " << round;
+                ASSERT_EQ(draw_list[i].key, list[i].key) << "position " << i << ", round " << round;
+            }
+        }
+    }
+}
+
 TEST(DrawList, InactiveSlotsSortBeforeEveryEntity) {
     clear_pool();
     const int32_t low = spawn_entity(0, 900.7f, 0, 0, 0, 0, 0);
