@@ -23,15 +23,24 @@ int main(int argc, char **argv) {
 #endif
     ignore_broken_pipe();
     LaunchOptions options;
+#ifdef __EMSCRIPTEN__
+    // A page has no command line; leaving the options out also keeps the
+    // stage file tools out of the download.
+    (void)argc;
+    (void)argv;
+#else
     const int status = read_command_line(argc, argv, &options);
     if (status >= 0) return status;
     if (!options.check_stage_file.empty()) return check_stage_command(options.check_stage_file);
+#endif
     if (!find_data_folder()) return 1;
     [[maybe_unused]] int32_t opening_stage = -1;
+#ifndef __EMSCRIPTEN__
     if (!options.stage_file.empty()) {
         if (!prepare_stage_to_play(options.stage_file, nullptr)) return 1;
         opening_stage = CUSTOM_STAGE;
     }
+#endif
     seed_rng();
 #ifdef __EMSCRIPTEN__
     restore_saved_files();
