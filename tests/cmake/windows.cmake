@@ -9,8 +9,9 @@ add_test(NAME windows.exe_headers
 
 find_package(X11 REQUIRED)
 add_executable(window_shot ${CMAKE_SOURCE_DIR}/tests/window/window_shot.cpp
-                           ${CMAKE_SOURCE_DIR}/tests/window/x11_capture.cpp)
+                           ${CMAKE_SOURCE_DIR}/tests/window/x_screen.cpp)
 target_link_libraries(window_shot PRIVATE ${RAYLIB_TARGET} X11::X11)
+target_include_directories(window_shot PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 
 # The window settles a little smaller than asked on a screen just 1024 pixels tall.
 add_window_test(NAME window.windows_zip_under_wine

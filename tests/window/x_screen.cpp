@@ -16,32 +16,53 @@ unsigned char channel(unsigned long pixel, unsigned long mask) {
     return static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / max);
 }
 
+// Xlib reports a window that has gone through an error handler, not a
+// return value.
+bool x_error = false;
+int note_error(Display *, XErrorEvent *) {
+    x_error = true;
+    return 0;
+}
+
+bool grab(Display *display, Window window, ScreenPixels *out) {
+    x_error = false;
+    XSetErrorHandler(note_error);
+    XWindowAttributes attributes{};
+    XImage *shot = nullptr;
+    if (XGetWindowAttributes(display, window, &attributes) != 0 && !x_error) {
+        shot = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    }
+    XSync(display, False);
+    const bool grabbed = shot != nullptr && !x_error;
+    if (grabbed) {
+        out->width = attributes.width;
+        out->height = attributes.height;
+        out->rgb.resize(static_cast<size_t>(out->width) * out->height * 3);
+        for (int y = 0; y < out->height; ++y) {
+            for (int x = 0; x < out->width; ++x) {
+                const unsigned long pixel = XGetPixel(shot, x, y);
+                unsigned char *rgb = &out->rgb[(static_cast<size_t>(y) * out->width + x) * 3];
+                rgb[0] = channel(pixel, shot->red_mask);
+                rgb[1] = channel(pixel, shot->green_mask);
+                rgb[2] = channel(pixel, shot->blue_mask);
+            }
+        }
+    }
+    if (shot != nullptr) XDestroyImage(shot);
+    XCloseDisplay(display);
+    return grabbed;
+}
+
 }  // namespace
 
 bool grab_x_screen(ScreenPixels *out) {
     Display *display = XOpenDisplay(nullptr);
     if (display == nullptr) return false;
-    const Window root = DefaultRootWindow(display);
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(display, root, &attributes);
-    XImage *shot = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (shot == nullptr) {
-        XCloseDisplay(display);
-        return false;
-    }
-    out->width = attributes.width;
-    out->height = attributes.height;
-    out->rgb.resize(static_cast<size_t>(out->width) * out->height * 3);
-    for (int y = 0; y < out->height; ++y) {
-        for (int x = 0; x < out->width; ++x) {
-            const unsigned long pixel = XGetPixel(shot, x, y);
-            unsigned char *rgb = &out->rgb[(static_cast<size_t>(y) * out->width + x) * 3];
-            rgb[0] = channel(pixel, shot->red_mask);
-            rgb[1] = channel(pixel, shot->green_mask);
-            rgb[2] = channel(pixel, shot->blue_mask);
-        }
-    }
-    XDestroyImage(shot);
-    XCloseDisplay(display);
-    return true;
+    return grab(display, DefaultRootWindow(display), out);
+}
+
+bool grab_x_window(unsigned long window, ScreenPixels *out) {
+    Display *display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    return grab(display, window, out);
 }

@@ -10,3 +10,6 @@ struct ScreenPixels {
 
 // Reads the whole root window of $DISPLAY; false when there is none.
 bool grab_x_screen(ScreenPixels *out);
+// Reads what one window shows, by its X id; false when there is no display
+// or no such window.
+bool grab_x_window(unsigned long window, ScreenPixels *out);
