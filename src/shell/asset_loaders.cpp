@@ -1,5 +1,8 @@
 #include "shell/asset_loaders.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -25,6 +28,25 @@ bool asset_file_fits(const char *file) {
     return true;
 }
 
+// The size a PNG's header claims, read before raylib decodes the picture.
+bool picture_fits(const char *file) {
+    FILE *in = fopen(file, "rb");
+    if (!in) return true;   // missing: raylib reports it
+    unsigned char head[24] = {};
+    const size_t got = fread(head, 1, sizeof head, in);
+    fclose(in);
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto word = [&](int at) {
+        return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) | head[at + 3];
+    };
+    const bool png = got == sizeof head && std::memcmp(head, signature, sizeof signature) == 0 &&
+                     std::memcmp(head + 12, "IHDR", 4) == 0;
+    if (png && static_cast<long long>(word(16)) * word(20) <= MAX_PICTURE_PIXELS) return true;
+    TraceLog(LOG_WARNING, "ASSET: [%s] is not a PNG picture of at most %lld pixels, left out", file,
+             MAX_PICTURE_PIXELS);
+    return false;
+}
+
 bool is_key_colour(Color c) { return c.r == 255 && c.g == 0 && c.b == 255 && c.a == 255; }
 
 bool wave_within_bounds(const Wave &wave) {
@@ -39,7 +61,7 @@ Shader default_shader() { return Shader{static_cast<unsigned int>(rlGetShaderIdD
 }  // namespace
 
 Image load_image_checked(const char *file) {
-    if (!asset_file_fits(file)) return Image{};
+    if (!asset_file_fits(file) || !picture_fits(file)) return Image{};
     Image image = LoadImage(file);
     if (IsImageValid(image)) return image;
     UnloadImage(image);
@@ -47,7 +69,7 @@ Image load_image_checked(const char *file) {
 }
 
 Texture2D load_texture_checked(const char *file) {
-    if (!asset_file_fits(file)) return Texture2D{};
+    if (!asset_file_fits(file) || !picture_fits(file)) return Texture2D{};
     Texture2D texture = LoadTexture(file);
     if (IsTextureValid(texture)) return texture;
     if (texture.id) UnloadTexture(texture);

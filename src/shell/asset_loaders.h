@@ -11,6 +11,10 @@
 // Largest file taken as an asset; anything bigger, or not a regular file, is
 // left out before raylib reads it.
 constexpr long long MAX_ASSET_BYTES = 64ll << 20;
+// Pictures are PNG files of at most this many pixels (the largest the game
+// ships has under 300 000): a small file may claim a huge picture whose
+// decoding would take gigabytes.
+constexpr long long MAX_PICTURE_PIXELS = 4096ll * 4096ll;
 // Bounds of a sound effect's decoded wave: longer, or with more channels or
 // a higher rate, is a damaged header rather than a sound.
 constexpr float MAX_SOUND_SECONDS = 60.0f;
@@ -19,7 +23,8 @@ constexpr unsigned MAX_SOUND_RATE = 384000;
 // raylib scans at most this many glyphs out of an image font.
 constexpr int MAX_IMAGE_FONT_GLYPHS = 256;
 
-// Pictures and maps: an empty image or texture when unusable.
+// Pictures and maps: an empty image or texture when unusable, or not a PNG
+// within MAX_PICTURE_PIXELS.
 Image load_image_checked(const char *file);
 Texture2D load_texture_checked(const char *file);
 // A decoded wave within the sound bounds, or an empty one.

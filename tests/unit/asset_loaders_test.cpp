@@ -165,6 +165,28 @@ TEST_F(MutatedPictures, FontsAreScannedWithinThePicture) {
     }
 }
 
+using BigPictures = ScratchFiles;
+
+TEST_F(BigPictures, AreLeftOutBeforeTheyAreDecoded) {
+    // One pixel too many for the bound, in a file of a few kilobytes.
+    Image huge = GenImageColor(4097, 4096, BLACK);
+    ImageFormat(&huge, PIXELFORMAT_UNCOMPRESSED_GRAYSCALE);
+    const std::string path = (dir / "huge.png").string();
+    ASSERT_TRUE(ExportImage(huge, path.c_str()));
+    UnloadImage(huge);
+    Image loaded = load_image_checked(path.c_str());
+    EXPECT_EQ(loaded.data, nullptr);
+    UnloadImage(loaded);
+    // A header alone may claim any size.
+    std::string claim = read_bytes(source_asset("gfx/map_0.png")).substr(0, 33);
+    claim.replace(16, 8, std::string("\x00\x01\x00\x00\x00\x01\x00\x00", 8));
+    EXPECT_EQ(load_image_checked(file("claim.png", claim).c_str()).data, nullptr);
+    EXPECT_EQ(load_image_checked(file("gif.png", "GIF89a").c_str()).data, nullptr) << "not a PNG";
+    Image shipped = load_image_checked(source_asset("gfx/tex_tiles.png").c_str());
+    EXPECT_NE(shipped.data, nullptr);
+    UnloadImage(shipped);
+}
+
 // A mutated map loads as whatever it decodes to, or as no map, and the
 // stage built from it runs.
 class MutatedMaps : public ScratchFiles {
