@@ -52,8 +52,12 @@ uninstall:
 	rm -f "$$manifest"; \
 	echo "uninstall: done"
 
+# The simulation's figures, then the frame figures in a window under Xvfb with
+# Mesa's software OpenGL.
 bench: build
 	cd $(BUILD) && ./vornash-bench
+	cd $(BUILD) && LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1024x24" ./vornash-bench --frames 2>/dev/null | grep -v '^Gamepad\|^Axis\|^No sound'
+
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(WEB) $(WINDOWS) dist

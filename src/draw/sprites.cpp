@@ -1,5 +1,6 @@
 #include "draw/sprites.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "draw/screens.h"
@@ -126,6 +127,12 @@ void draw_entity(int32_t slot) {
     if (!valid_slot(slot)) return;
     const Entity &e = entities[slot];
     SpriteGeometry g = sprite_geometry(e);
+    // Culled after the geometry, whose shake and flicker draw from the
+    // random source every frame, seen or not. A sprite turns about its
+    // origin, so it stays within its width plus height of it; a glow
+    // spreads 5 pixels more. Counters are never culled.
+    const float reach = std::fabs(g.dest.width) + std::fabs(g.dest.height) + 5.0f;
+    if (e.draw_mode != DRAW_COUNTER && !in_view_around(g.dest.x, g.dest.y, reach)) return;
     g.source.y += static_cast<float>(look_row(e, slot) * e.frame_h);
     switch (e.draw_mode) {
         case DRAW_GLOW:

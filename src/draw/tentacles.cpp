@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "draw/world_draw.h"
 #include "shell/assets.h"
 
 Tentacle *tentacle_list[TENTACLE_SLOTS];
@@ -25,7 +26,7 @@ int32_t stored_discs(int32_t circle_count) {
 
 // Draws a texture over the disc of the given radius around (x, y).
 void draw_texture_disc(Texture2D texture, float x, float y, float radius, float alpha, Color colour) {
-    if (texture.width <= 0) return;
+    if (texture.width <= 0 || !in_view_around(x, y, radius)) return;
     const float scale = 2.0f * radius / static_cast<float>(texture.width);
     DrawTextureEx(texture, {x - radius, y - radius}, 0.0f, scale, Fade(colour, alpha));
 }

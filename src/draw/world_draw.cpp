@@ -24,6 +24,13 @@ namespace {
 
 constexpr float CROSSING_SCALE = 4.0f;
 
+// Everything, outside the world pass.
+constexpr Rectangle WHOLE_WORLD = {-1e30f, -1e30f, 2e30f, 2e30f};
+// What is culled lies this far outside the view at least, so rounding in
+// the projection cannot bring a pixel of it in.
+constexpr float VIEW_MARGIN = 8.0f;
+Rectangle view_area = WHOLE_WORLD;
+
 // Where a crossing's picture goes, per corner, in pixels from the block's
 // top-left: walked left-right on the top or bottom edge, up-down on the
 // left or right edge.
@@ -123,7 +130,7 @@ void draw_blocks() {
             if (code <= 0 || code >= TILE_KIND_COUNT) continue;
             const Rectangle source = {64.0f * tile_kinds[code].image, 0, 64, 64};
             const Rectangle dest = {256.0f * bx, 256.0f * by, 256, 256};
-            DrawTexturePro(tex_tiles, source, dest, Vector2{0, 0}, 0.0f, WHITE);
+            if (in_view(dest)) DrawTexturePro(tex_tiles, source, dest, Vector2{0, 0}, 0.0f, WHITE);
             for (int32_t k = 0; k < 4; ++k) {
                 if (game.crossing[bx][by][k].corner != -1) draw_crossing(bx, by, k);
             }
@@ -155,6 +162,14 @@ void place_camera() {
     camera.target.y = std::min(hi_y, std::max(lo, cat.y));
 }
 
+Rectangle camera_view() {
+    if (camera.rotation != 0.0f || camera.zoom <= 0.0f) return WHOLE_WORLD;
+    const float left = camera.target.x - camera.offset.x / camera.zoom;
+    const float top = camera.target.y - camera.offset.y / camera.zoom;
+    const float size = static_cast<float>(SCREEN_PIXELS) / camera.zoom;
+    return {left - VIEW_MARGIN, top - VIEW_MARGIN, size + 2 * VIEW_MARGIN, size + 2 * VIEW_MARGIN};
+}
+
 void draw_crossing(int32_t bx, int32_t by, int32_t k) {
     const Crossing &crossing = game.crossing[bx][by][k];
     // A corner outside the block's four draws nothing rather than reading
@@ -163,7 +178,9 @@ void draw_crossing(int32_t bx, int32_t by, int32_t k) {
     const bool vertical = crossing.vertical != 0;
     const Vector2 offset = vertical ? CROSSING_V_POSITION[crossing.corner] : CROSSING_H_POSITION[crossing.corner];
     const Vector2 position = {256.0f * bx + offset.x, 256.0f * by + offset.y};
-    DrawTextureEx(vertical ? tex_cross_v : tex_cross_h, position, 0.0f, CROSSING_SCALE, WHITE);
+    const Texture2D &picture = vertical ? tex_cross_v : tex_cross_h;
+    const Rectangle area = {position.x, position.y, picture.width * CROSSING_SCALE, picture.height * CROSSING_SCALE};
+    if (in_view(area)) DrawTextureEx(picture, position, 0.0f, CROSSING_SCALE, WHITE);
 }
 
 void build_draw_list() {
@@ -186,8 +203,17 @@ void sort_draw_list(int32_t lo, int32_t hi) {
     }
 }
 
+bool in_view(Rectangle area) {
+    return area.x < view_area.x + view_area.width && view_area.x < area.x + area.width &&
+           area.y < view_area.y + view_area.height && view_area.y < area.y + area.height;
+}
+
+bool in_view_around(float x, float y, float reach) { return in_view({x - reach, y - reach, 2 * reach, 2 * reach}); }
+
 void draw_world() {
     place_camera();
+    // The debug overlays draw lines and labels far from what they belong to.
+    view_area = debug_overlay || nav_debug ? WHOLE_WORLD : camera_view();
     read_cover_pixels();
 
     BeginDrawing();
@@ -202,6 +228,7 @@ void draw_world() {
     draw_entities();
     draw_rings();
     EndMode2D();
+    view_area = WHOLE_WORLD;
 
     draw_text_boxes();
     draw_screen_layer();

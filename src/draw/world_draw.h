@@ -31,3 +31,12 @@ void draw_crossing(int32_t bx, int32_t by, int32_t k);
 void build_draw_list();
 // Sorts draw_list[lo..hi] by key, smallest first.
 void sort_draw_list(int32_t lo, int32_t hi);
+// Whether any of area (world pixels) can show in the world pass being drawn;
+// outside that pass everything counts as in view. What cannot show is
+// skipped: it would only be clipped away.
+bool in_view(Rectangle area);
+// The world pixels the camera shows, with a margin; a turned camera counts
+// as showing everything.
+Rectangle camera_view();
+// in_view for everything within reach of (x, y), whatever its rotation.
+bool in_view_around(float x, float y, float reach);

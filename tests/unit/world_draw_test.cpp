@@ -166,6 +166,41 @@ TEST(DrawList, InactiveSlotsSortBeforeEveryEntity) {
     clear_pool();
 }
 
+// What the world pass may skip: only what lies wholly outside the camera's
+// view, with the margin round it.
+TEST(CameraView, CoversTheWindowAtEveryZoomAndShake) {
+    struct Case {
+        const char *name;
+        Vector2 offset, target;
+        float zoom, rotation;
+        Rectangle seen;   // the window's area in world pixels, before the margin
+    };
+    const Case cases[] = {
+        {"zoom 1", {512, 512}, {600, 700}, 1.0f, 0.0f, {88, 188, 1024, 1024}},
+        {"far zoom", {512, 512}, {1024, 1024}, 0.5f, 0.0f, {0, 0, 2048, 2048}},
+        {"near zoom", {512, 512}, {800, 800}, 2.0f, 0.0f, {544, 544, 512, 512}},
+        {"shaken", {500, 527}, {600, 700}, 1.0f, 0.0f, {100, 173, 1024, 1024}},
+    };
+    const Camera2D saved = camera;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        camera.offset = c.offset;
+        camera.target = c.target;
+        camera.zoom = c.zoom;
+        camera.rotation = c.rotation;
+        const Rectangle view = camera_view();
+        EXPECT_FLOAT_EQ(view.x, c.seen.x - 8);
+        EXPECT_FLOAT_EQ(view.y, c.seen.y - 8);
+        EXPECT_FLOAT_EQ(view.width, c.seen.width + 16);
+        EXPECT_FLOAT_EQ(view.height, c.seen.height + 16);
+    }
+    camera.rotation = 10.0f;
+    EXPECT_LT(camera_view().x, -1e20f) << "a turned camera counts as seeing everything";
+    camera = saved;
+    // Outside the world pass nothing is culled.
+    EXPECT_TRUE(in_view({-1e6f, -1e6f, 1, 1}));
+}
+
 TEST(Crossings, AWildCornerDrawsNothingAndReadsNothingPastItsTables) {
     // Run under the address sanitizer this catches a look-up with the corner.
     game = GameRecord{};
