@@ -3,6 +3,7 @@
 // Run it from the build folder (it reads gfx/map_*.png).
 //
 //   vornash-bench              every figure, medians over several runs
+//   vornash-bench --frames     the frame figures, in a window
 //   vornash-bench --count WHAT one pass of a figure only, for an
 //                              instruction counter (step, worst, sort-title,
 //                              sort-stage)
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "draw/world_draw.h"
+#include "frames.h"
 #include "raylib.h"
 #include "scenes.h"
 #include "shell/assets.h"
@@ -195,6 +197,10 @@ int main(int argc, char **argv) {
     map_images[0] = LoadImage("gfx/map_0.png");
     map_images[1] = LoadImage("gfx/map_1.png");
     if (argc == 3 && std::strcmp(argv[1], "--count") == 0) return count_one(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "--frames") == 0) {
+        bench_frames();
+        return 0;
+    }
     run_all();
     return 0;
 }
