@@ -3,6 +3,7 @@
 # zoom, kept in test-artifacts/ of the build folder.
 add_executable(readability_shots ${CMAKE_CURRENT_SOURCE_DIR}/window/readability_shots.cpp)
 target_link_libraries(readability_shots PRIVATE vornash_core)
+target_include_directories(readability_shots PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(readability_shots copy_assets)
 add_window_test(NAME window.readability
                 COMMAND $<TARGET_FILE:readability_shots> ${CMAKE_BINARY_DIR}/test-artifacts)

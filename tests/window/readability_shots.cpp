@@ -3,8 +3,6 @@
 // picture as a PNG in the folder given on the command line and checks the
 // pixels that tell the cat and the walkers apart. Run from the game's folder
 // (gfx/ below it).
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "draw/animation.h"
@@ -18,39 +16,18 @@
 #include "sim/rng.h"
 #include "sim/spawners.h"
 #include "world/stage.h"
+#include "window/shot_program.h"
 
 namespace {
 
-std::string out_dir;
-int failures = 0;
-
-void expect(bool ok, const char *scene, const std::string &what) {
-    std::printf("%s %s: %s\n", ok ? "ok  " : "FAIL", scene, what.c_str());
-    if (!ok) ++failures;
-}
+using shot_program::count_pixels;
+using shot_program::draw_and_save;
+using shot_program::expect;
 
 // The outline's hot pink after the draw: red and blue high, green low.
 bool is_outline_pink(Color c) { return c.r > 200 && c.b > 140 && c.g < 130; }
 bool is_cop_blue(Color c) { return c.b > 90 && c.b > c.r + 40 && c.g > c.r; }
 bool is_thug_red(Color c) { return c.r > 110 && c.r > c.g * 2 && c.r > c.b * 2; }
-
-int count_in(const Image &image, Rectangle r, bool (*wanted)(Color)) {
-    int n = 0;
-    for (int y = (int)r.y; y < (int)(r.y + r.height); ++y)
-        for (int x = (int)r.x; x < (int)(r.x + r.width); ++x)
-            if (x >= 0 && y >= 0 && x < image.width && y < image.height) n += wanted(GetImageColor(image, x, y));
-    return n;
-}
-
-Image draw_and_save(const char *name) {
-    draw_world();
-    Image picture = LoadImageFromTexture(render_target.texture);
-    ImageFlipVertical(&picture);
-    ImageFormat(&picture, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
-    const std::string path = out_dir + "/" + name + ".png";
-    if (!ExportImage(picture, path.c_str())) expect(false, name, "could not write " + path);
-    return picture;
-}
 
 // The main stage as it starts, without the fade, the banner or any walker.
 void main_stage(float zoom = 1.0f) {
@@ -93,7 +70,7 @@ Rectangle cat_on_screen() {
 
 void expect_outline(const char *scene, bool shown) {
     const Image shot = draw_and_save(scene);
-    const int pink = count_in(shot, cat_on_screen(), is_outline_pink);
+    const int pink = count_pixels(shot, cat_on_screen(), is_outline_pink);
     if (shown) expect(pink >= 60, scene, "the cat's outline shows (" + std::to_string(pink) + " pink pixels)");
     else expect(pink == 0, scene, "no outline over a cat in the open (" + std::to_string(pink) + " pink pixels)");
     UnloadImage(shot);
@@ -158,12 +135,12 @@ void check_walkers(const char *name, float zoom) {
         return Rectangle{feet.x - 32 * zoom, feet.y - 80 * zoom, 64 * zoom, 80 * zoom};
     };
     const float cell = 64 * 80 * zoom * zoom;
-    const int cop_blue = count_in(shot, area_of(cop), is_cop_blue);
-    const int thug_red = count_in(shot, area_of(thug), is_thug_red);
+    const int cop_blue = count_pixels(shot, area_of(cop), is_cop_blue);
+    const int thug_red = count_pixels(shot, area_of(thug), is_thug_red);
     expect(cop_blue > cell / 10, name, "the cop is blue (" + std::to_string(cop_blue) + " pixels)");
     expect(thug_red > cell / 10, name, "the thug is red (" + std::to_string(thug_red) + " pixels)");
-    expect(count_in(shot, area_of(cop), is_thug_red) < cell / 50, name, "no red on the cop");
-    expect(count_in(shot, area_of(thug), is_cop_blue) < cell / 50, name, "no blue on the thug");
+    expect(count_pixels(shot, area_of(cop), is_thug_red) < cell / 50, name, "no red on the cop");
+    expect(count_pixels(shot, area_of(thug), is_cop_blue) < cell / 50, name, "no blue on the thug");
     UnloadImage(shot);
 }
 
@@ -175,33 +152,18 @@ void check_controls_line() {
     screen_state = SCREEN_TITLE;
     fade_alpha = 0.0f;
     draw_world();
-    Image picture = LoadImageFromTexture(render_target.texture);
-    ImageFlipVertical(&picture);
-    ImageFormat(&picture, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
+    Image picture = shot_program::read_back();
     ImageCrop(&picture, Rectangle{0, 0, 1024, 24});
-    const std::string path = out_dir + "/controls_line.png";
-    if (!ExportImage(picture, path.c_str())) expect(false, "controls line", "could not write " + path);
+    shot_program::save(picture, "controls_line");
     // The line runs to its last letter inside the screen.
-    expect(count_in(picture, Rectangle{990, 0, 34, 24}, is_orange) > 10, "controls line", "ends inside the screen");
+    expect(count_pixels(picture, Rectangle{990, 0, 34, 24}, is_orange) > 10, "controls line", "ends inside the screen");
     UnloadImage(picture);
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: readability_shots OUT_DIR\n");
-        return 2;
-    }
-    out_dir = argv[1];
-    std::filesystem::create_directories(out_dir);
-    SetTraceLogLevel(LOG_WARNING);
-    InitWindow(1024, 1024, "VORNASH readability");
-    render_target = LoadRenderTexture(1024, 1024);
-    load_catalogue();
-    build_animation_table();
-    seed_rng_with(1);
-
+    if (!shot_program::open(argc, argv, "readability_shots", "VORNASH readability")) return 2;
     check_cat_in_the_open();
     check_cat_under_its_drop();
     check_cat_behind_a_walker();
@@ -211,7 +173,5 @@ int main(int argc, char **argv) {
     check_walkers("walkers_far", 0.5f);
     check_controls_line();
 
-    CloseWindow();
-    std::printf("%s\n", failures == 0 ? "PASS" : "FAILED");
-    return failures == 0 ? 0 : 1;
+    return shot_program::close();
 }

@@ -2,8 +2,6 @@
 // banner and the summary through the game's own draw pass, saves each
 // picture as a PNG in the folder given on the command line and checks the
 // pixels that must be visible. Run from the game's folder (gfx/ below it).
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "draw/animation.h"
@@ -19,15 +17,13 @@
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "world/stage.h"
+#include "window/shot_program.h"
 
 namespace {
 
-std::string out_dir;
-int failures = 0;
-
-struct Region {
-    int x, y, w, h;
-};
+using shot_program::count_pixels;
+using shot_program::draw_and_save;
+using shot_program::expect;
 
 bool is_white(Color c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 bool is_red(Color c) { return c.r > 150 && c.g < 80 && c.b < 90; }
@@ -36,39 +32,13 @@ bool is_yellow(Color c) { return c.r > 200 && c.g > 200 && c.b < 80; }
 // Orange to yellow, as the meter, the banner and the people count are.
 bool is_warm(Color c) { return c.r > 180 && c.g > 60 && c.b < 90 && c.r >= c.g; }
 
-int count_pixels(const Image &image, Region r, bool (*wanted)(Color)) {
-    int n = 0;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        for (int x = r.x; x < r.x + r.w; ++x) n += wanted(GetImageColor(image, x, y)) ? 1 : 0;
-    }
-    return n;
-}
-
 int brightness(Color c) { return c.r + c.g + c.b; }
 
-void expect(bool ok, const char *scene, const std::string &what) {
-    std::printf("%s %s: %s\n", ok ? "ok  " : "FAIL", scene, what.c_str());
-    if (!ok) ++failures;
-}
-
-void expect_at_least(const Image &image, const char *scene, const char *what, Region r, bool (*wanted)(Color),
+void expect_at_least(const Image &image, const char *scene, const char *what, Rectangle r, bool (*wanted)(Color),
                      int minimum) {
     const int n = count_pixels(image, r, wanted);
     expect(n >= minimum, scene, std::string(what) + " (" + std::to_string(n) + " pixels, want " +
                                     std::to_string(minimum) + ")");
-}
-
-// One drawn frame of the game, read back upright and saved.
-Image draw_and_save(const char *name) {
-    draw_world();
-    Image picture = LoadImageFromTexture(render_target.texture);
-    ImageFlipVertical(&picture);
-    // The render target keeps the alpha of translucent draws; the window
-    // shows it over black, so the saved picture drops it.
-    ImageFormat(&picture, PIXELFORMAT_UNCOMPRESSED_R8G8B8);
-    const std::string path = out_dir + "/" + name + ".png";
-    if (!ExportImage(picture, path.c_str())) expect(false, name, "could not write " + path);
-    return picture;
 }
 
 const char *pad_name = nullptr;
@@ -101,11 +71,11 @@ void check_title() {
     const Color outside = GetImageColor(title, 250, 616);
     const Color unselected = GetImageColor(title, 262, 616);
     expect(brightness(unselected) * 10 <= brightness(outside) * 6 + 30, s, "the other bars are half-dark");
-    expect_at_least(title, s, "START GAME in red", Region{256, 680, 512, 51}, is_red, 150);
-    expect_at_least(title, s, "PLAY TUTORIAL in gray", Region{256, 612, 512, 51}, is_gray, 150);
-    expect_at_least(title, s, "EXIT in gray", Region{256, 748, 512, 51}, is_gray, 50);
-    expect_at_least(title, s, "the credit lines in yellow", Region{0, 960, 1024, 60}, is_yellow, 300);
-    expect_at_least(title, s, "the controls line", Region{0, 0, 1024, 40}, is_warm, 150);
+    expect_at_least(title, s, "START GAME in red", Rectangle{256, 680, 512, 51}, is_red, 150);
+    expect_at_least(title, s, "PLAY TUTORIAL in gray", Rectangle{256, 612, 512, 51}, is_gray, 150);
+    expect_at_least(title, s, "EXIT in gray", Rectangle{256, 748, 512, 51}, is_gray, 50);
+    expect_at_least(title, s, "the credit lines in yellow", Rectangle{0, 960, 1024, 60}, is_yellow, 300);
+    expect_at_least(title, s, "the controls line", Rectangle{0, 0, 1024, 40}, is_warm, 150);
 
     pad_name = "TEST PAD WITH A LONG NAME";
     seam.gamepad_name = scripted_pad_name;
@@ -133,19 +103,21 @@ void check_text_box() {
     expect(is_white(GetImageColor(shot, 63, 200)), s, "left edge of the frame");
     expect(is_white(GetImageColor(shot, 512, 101)), s, "top edge of the frame");
     expect(is_white(GetImageColor(shot, 960, 298)), s, "bottom-right corner of the frame");
-    expect_at_least(shot, s, "the message in white", Region{80, 110, 860, 180}, is_white, 2000);
+    expect_at_least(shot, s, "the message in white", Rectangle{80, 110, 860, 180}, is_white, 2000);
     // Wrapped: the words start near 5% of the box from its left edge.
-    expect_at_least(shot, s, "wrapped lines start at the left margin", Region{105, 110, 40, 180}, is_white, 40);
+    expect_at_least(shot, s, "wrapped lines start at the left margin", Rectangle{105, 110, 40, 180}, is_white, 40);
     UnloadImage(shot);
 }
 
 float one_step() { return 1.0f / 60.0f; }
 
 // Leftmost and rightmost columns with a white pixel inside a region.
-Vector2 white_span(const Image &image, Region r) {
-    int left = r.x + r.w, right = r.x - 1;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        for (int x = r.x; x < r.x + r.w; ++x) {
+Vector2 white_span(const Image &image, Rectangle r) {
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    int left = x0 + w, right = x0 - 1;
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) {
             if (!is_white(GetImageColor(image, x, y))) continue;
             if (x < left) left = x;
             if (x > right) right = x;
@@ -165,7 +137,7 @@ void check_triggered_box() {
     const char *s = "triggered box";
     expect(text_boxes[2].active && text_boxes[2].chars_shown > 0, s, "the patch message opened by the cat");
     const Image shot = draw_and_save("tutorial_box_triggered");
-    expect_at_least(shot, s, "the message in white", Region{80, 110, 860, 180}, is_white, 500);
+    expect_at_least(shot, s, "the message in white", Rectangle{80, 110, 860, 180}, is_white, 500);
     UnloadImage(shot);
 }
 
@@ -177,14 +149,14 @@ void check_one_line_box() {
     for (int step = 0; step < 15; ++step) step_text_boxes();
     const Image shot = draw_and_save("tutorial_box_one_line");
     const char *s = "one-line box";
-    const Vector2 span = white_span(shot, Region{80, 110, 860, 180});
+    const Vector2 span = white_span(shot, Rectangle{80, 110, 860, 180});
     const float centre = 0.5f * (span.x + span.y);
     // Words are set a space advance apart while the centring measures the
     // whole line with its character spacing, so the words sit a little left.
     expect(centre > 500 && centre < 516, s, "centred across (middle at " + std::to_string(centre) + ")");
     int top = -1, bottom = -1;
     for (int y = 110; y < 290; ++y) {
-        if (count_pixels(shot, Region{static_cast<int>(span.x), y, static_cast<int>(span.y - span.x) + 1, 1}, is_white) == 0) continue;
+        if (count_pixels(shot, Rectangle{span.x, static_cast<float>(y), span.y - span.x + 1, 1}, is_white) == 0) continue;
         if (top < 0) top = y;
         bottom = y;
     }
@@ -203,13 +175,13 @@ void check_hud() {
     seed_rng_with(5);
     const Image shot = draw_and_save("hud");
     const char *s = "hud";
-    expect_at_least(shot, s, "innermost left segment lit", Region{416 + 8, 28, 48, 48}, is_warm, 100);
-    expect_at_least(shot, s, "innermost right segment lit", Region{544 + 8, 28, 48, 48}, is_warm, 100);
-    const int unlit = count_pixels(shot, Region{416 - 36 * 8 + 8, 28, 48, 48}, is_warm);
-    const int lit = count_pixels(shot, Region{416 - 36 * 2 + 8, 28, 48, 48}, is_warm);
+    expect_at_least(shot, s, "innermost left segment lit", Rectangle{416 + 8, 28, 48, 48}, is_warm, 100);
+    expect_at_least(shot, s, "innermost right segment lit", Rectangle{544 + 8, 28, 48, 48}, is_warm, 100);
+    const int unlit = count_pixels(shot, Rectangle{416 - 36 * 8 + 8, 28, 48, 48}, is_warm);
+    const int lit = count_pixels(shot, Rectangle{416 - 36 * 2 + 8, 28, 48, 48}, is_warm);
     expect(lit > unlit * 2 + 50, s, "lit segments stand out from empty ones");
     expect(is_warm(GetImageColor(shot, 700, 40)), s, "a spark above the meter");
-    expect_at_least(shot, s, "the people count", Region{754, 960, 270, 60}, is_warm, 150);
+    expect_at_least(shot, s, "the people count", Rectangle{754, 960, 270, 60}, is_warm, 150);
     // The full gauge (bomb) differs from the empty one (attract) inside its fill.
     int differing = 0;
     for (int y = 916; y < 1016; ++y) {
@@ -228,7 +200,7 @@ void check_banner() {
     banner_kind = BANNER_STAGE;
     banner_timer = 4.0f;
     const Image shot = draw_and_save("stage_banner");
-    expect_at_least(shot, "stage banner", "STAGE 00 in orange", Region{0, 341, 1024, 96}, is_warm, 3000);
+    expect_at_least(shot, "stage banner", "STAGE 00 in orange", Rectangle{0, 341, 1024, 96}, is_warm, 3000);
     banner_timer = 0.005f;
     const Image gone = draw_and_save("stage_banner_over");
     expect(banner_kind == -1, "stage banner", "a run-out banner removes itself");
@@ -243,27 +215,15 @@ void check_summary() {
     banner_timer = 3.0f;
     const Image shot = draw_and_save("summary");
     const char *s = "summary";
-    expect_at_least(shot, s, "SUCCESS! in orange", Region{0, 341, 1024, 96}, is_warm, 3000);
-    expect_at_least(shot, s, "the prompt to continue", Region{0, 959, 1024, 60}, is_white, 300);
+    expect_at_least(shot, s, "SUCCESS! in orange", Rectangle{0, 341, 1024, 96}, is_warm, 3000);
+    expect_at_least(shot, s, "the prompt to continue", Rectangle{0, 959, 1024, 60}, is_white, 300);
     UnloadImage(shot);
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screens_shots OUT_DIR\n");
-        return 2;
-    }
-    out_dir = argv[1];
-    std::filesystem::create_directories(out_dir);
-    SetTraceLogLevel(LOG_WARNING);
-    InitWindow(1024, 1024, "VORNASH screens");
-    render_target = LoadRenderTexture(1024, 1024);
-    load_catalogue();
-    build_animation_table();
-    seed_rng_with(1);
-
+    if (!shot_program::open(argc, argv, "screens_shots", "VORNASH screens")) return 2;
     check_title();
     check_text_box();
     check_triggered_box();
@@ -272,7 +232,5 @@ int main(int argc, char **argv) {
     check_banner();
     check_summary();
 
-    CloseWindow();
-    std::printf("%s\n", failures == 0 ? "PASS" : "FAILED");
-    return failures == 0 ? 0 : 1;
+    return shot_program::close();
 }
