@@ -6,10 +6,10 @@
 #include "raylib.h"
 #include "shell/frame.h"
 #include "shell/pause.h"
+#include "shell/screen_flow.h"
 #include "shell/seam.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
-#include "shell/window.h"
 
 OptionsScreen options_screen{0, -1, false};
 
@@ -28,7 +28,7 @@ MenuInputs held_inputs() {
         key(KEY_DOWN) || key(KEY_S) || pad(GAMEPAD_BUTTON_LEFT_FACE_DOWN),
         key(KEY_LEFT) || key(KEY_A) || pad(GAMEPAD_BUTTON_LEFT_FACE_LEFT),
         key(KEY_RIGHT) || key(KEY_D) || pad(GAMEPAD_BUTTON_LEFT_FACE_RIGHT),
-        key(KEY_Z) || enter_confirms() || key(KEY_SPACE) || pad(GAMEPAD_BUTTON_RIGHT_FACE_DOWN),
+        confirm_down(),
         key(KEY_O) || key(KEY_BACKSPACE) || pad(GAMEPAD_BUTTON_MIDDLE_LEFT) || pad(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT),
     };
 }
@@ -73,14 +73,14 @@ void flip_switch(int32_t row) {
 
 // While a control waits for its key: a bindable key takes it, Backspace or
 // Select leaves it as it was, any other key the game knows is refused.
-void wait_for_key(const MenuInputs &now) {
+void wait_for_key(bool back_pressed) {
     if (const int key = pressed_bindable_key(); key != 0) {
         Settings s = settings_in_effect();
         bind_key(s.keys, options_screen.waiting_control, key);
         change_settings(s);
         play_sound(SFX_CONFIRM);
         options_screen.waiting_control = -1;
-    } else if (now.back) {
+    } else if (back_pressed) {
         options_screen.waiting_control = -1;
     } else if (unbindable_key_pressed()) {
         options_screen.refused = true;
@@ -166,8 +166,7 @@ void run_options() {
         next_frame();
         const MenuInputs now = held_inputs();
         if (options_screen.waiting_control >= 0) {
-            // The back inputs count on their press only.
-            wait_for_key(MenuInputs{false, false, false, false, false, now.back && !before.back});
+            wait_for_key(now.back && !before.back);
         } else {
             if (now.back && !before.back) break;
             if (now.up && !before.up) move_row(-1);

@@ -5,12 +5,9 @@
 #include "raylib.h"
 #include "shell/frame.h"
 #include "shell/options_screen.h"
-#include "shell/screen_flow.h"
 #include "shell/seam.h"
 
 namespace {
-
-constexpr float ONE_STEP = 1.0f / 60.0f;
 
 ButtonEdge start_button = {GAMEPAD_BUTTON_MIDDLE_RIGHT, false};
 bool was_focused = true;
@@ -52,7 +49,7 @@ int32_t steps_per_step() {
 float counted_frame_time(float real_time) {
     if (!resumed) return real_time;
     resumed = false;
-    return ONE_STEP;
+    return STEP_SECONDS;
 }
 
 void watch_focus() { was_focused = seam.window_focused(); }
@@ -70,7 +67,7 @@ void run_pause() {
     frozen_panel = PANEL_PAUSE;
     for (;;) {
         next_frame();
-        focus_lost();
+        focus_lost();   // keeps up with the focus, so a later loss is seen as one
         if (toggle_pressed()) break;
         if (options_requested()) run_options();
     }

@@ -20,15 +20,14 @@
 #include "world/grid.h"
 #include "world/stage.h"
 
-namespace {
-
-constexpr int32_t MAIN_STAGE = 1;
-
-// Z, Enter, Space or the gamepad's lower face button, in either input mode.
 bool confirm_down() {
     return seam.key_down(KEY_Z) || enter_confirms() || seam.key_down(KEY_SPACE) ||
            seam.gamepad_button_down(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
 }
+
+namespace {
+
+constexpr int32_t MAIN_STAGE = 1;
 
 // Runs frames while a key is held; the world keeps going meanwhile.
 void wait_for_release(int key) {
