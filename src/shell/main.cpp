@@ -49,6 +49,7 @@ int main(int argc, char **argv) {
     if (options.window != WindowStart::DEFAULT) {
         settings_override.fullscreen = options.window == WindowStart::FULLSCREEN ? 1 : 0;
     }
+    settings_override.volume = options.volume;
     load_progress();
     start_up();
     apply_settings();

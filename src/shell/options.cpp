@@ -3,25 +3,40 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shell/settings.h"
+
 #ifndef VORNASH_VERSION
 #define VORNASH_VERSION "0.0.0"
 #endif
 
 namespace {
 
+bool set_volume(LaunchOptions &o, const std::string &value) {
+    if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int volume = std::stoi(value);
+    if (volume > VOLUME_STEPS) return false;
+    o.volume = volume;
+    return true;
+}
+
 const CommandOption options_table[] = {
     {"--help", nullptr, "show this help and the controls, then exit",
-     [](LaunchOptions &o, const std::string &) { o.show_help = true; }},
+     [](LaunchOptions &o, const std::string &) { o.show_help = true; return true; }},
     {"--version", nullptr, "show the game's name and version, then exit",
-     [](LaunchOptions &o, const std::string &) { o.show_version = true; }},
+     [](LaunchOptions &o, const std::string &) { o.show_version = true; return true; }},
     {"--fullscreen", nullptr, "start in full screen",
-     [](LaunchOptions &o, const std::string &) { o.window = WindowStart::FULLSCREEN; }},
+     [](LaunchOptions &o, const std::string &) { o.window = WindowStart::FULLSCREEN; return true; }},
     {"--windowed", nullptr, "start in a window",
-     [](LaunchOptions &o, const std::string &) { o.window = WindowStart::WINDOWED; }},
+     [](LaunchOptions &o, const std::string &) { o.window = WindowStart::WINDOWED; return true; }},
+    {"--mute", nullptr, "no sound for this run", [](LaunchOptions &o, const std::string &) {
+         o.volume = 0;
+         return true;
+     }},
+    {"--volume", "N", "sound volume 0 to 10 for this run", set_volume},
     {"--stage", "MAP.png", "play the custom stage drawn in MAP.png (its stage file beside it)",
-     [](LaunchOptions &o, const std::string &value) { o.stage_file = value; }},
+     [](LaunchOptions &o, const std::string &value) { o.stage_file = value; return true; }},
     {"--check-stage", "MAP.png", "check a custom stage and list its problems, then exit",
-     [](LaunchOptions &o, const std::string &value) { o.check_stage_file = value; }},
+     [](LaunchOptions &o, const std::string &value) { o.check_stage_file = value; return true; }},
 };
 
 struct ControlLine {
@@ -35,6 +50,10 @@ const ControlLine controls[] = {
     {"X", "drop a repulser"},
     {"C", "drop a bomb"},
     {"V", "meow"},
+    {"P / gamepad Start", "pause and resume; the game also pauses when its window loses the focus"},
+    {"Tab / LB, RB (held)", "fast-forward: the stage runs three times as fast"},
+    {"O / gamepad Select", "the options: volume, full screen, vsync, keys"},
+    {"Enter, Space", "confirm in the menu, as Z does"},
     {"Left Alt / Left Ctrl", "zoom in / out"},
     {"Left Shift", "zoom back"},
     {"J / K", "steer with the gamepad / the keyboard"},
@@ -81,7 +100,10 @@ bool parse_command_line(int argc, const char *const *argv, LaunchOptions *option
             *error = "option '" + name + "' needs a " + option->argument;
             return false;
         }
-        option->apply(*options, value);
+        if (!option->apply(*options, value)) {
+            *error = "option '" + name + "' cannot use '" + value + "'";
+            return false;
+        }
     }
     return true;
 }

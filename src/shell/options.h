@@ -13,18 +13,20 @@ struct LaunchOptions {
     bool show_version = false;
     std::string stage_file;         // --stage: a custom stage's map to play
     std::string check_stage_file;   // --check-stage: a map to check, then exit
+    int volume = -1;                // --mute or --volume: this run's volume, 0 to 10; -1 the saved one
 };
 
 struct CommandOption {
     const char *name;       // "--fullscreen"
     const char *argument;   // the value's name in the help ("FILE"), nullptr when it takes none
     const char *help;
-    void (*apply)(LaunchOptions &options, const std::string &value);
+    // False when the value cannot be used.
+    bool (*apply)(LaunchOptions &options, const std::string &value);
 };
 
 // Reads argv[1..]; an option that takes a value accepts "--name VALUE" and
-// "--name=VALUE". On an unknown option or a missing value returns false with
-// the reason in `error`.
+// "--name=VALUE". On an unknown option or a missing or unusable value returns
+// false with the reason in `error`.
 bool parse_command_line(int argc, const char *const *argv, LaunchOptions *options, std::string *error);
 // The options and the controls, as printed by --help.
 std::string help_text();

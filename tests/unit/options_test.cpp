@@ -44,6 +44,22 @@ TEST(CommandLine, ChoosesHowTheGameStarts) {
     }
 }
 
+TEST(CommandLine, SetsThisRunsVolume) {
+    struct Case {
+        std::vector<const char *> args;
+        int volume;
+    };
+    const Case cases[] = {
+        {{}, -1}, {{"--mute"}, 0}, {{"--volume", "7"}, 7}, {{"--volume=0"}, 0}, {{"--volume=10"}, 10},
+        {{"--mute", "--volume", "4"}, 4}, {{"--volume", "4", "--mute"}, 0},
+    };
+    for (const Case &c : cases) {
+        const Parsed p = parse(c.args);
+        ASSERT_TRUE(p.ok) << p.error;
+        EXPECT_EQ(p.options.volume, c.volume) << (c.args.empty() ? "nothing" : c.args.front());
+    }
+}
+
 TEST(CommandLine, RejectsWhatItDoesNotKnowAndNamesIt) {
     struct Case {
         std::vector<const char *> args;
@@ -58,6 +74,12 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowAndNamesIt) {
         {{"--"}, "'--'"},
         {{"--stage"}, "needs a MAP.png"},
         {{"--stage="}, "needs a MAP.png"},
+        {{"--volume"}, "needs a N"},
+        {{"--volume", "11"}, "cannot use '11'"},
+        {{"--volume=-1"}, "cannot use '-1'"},
+        {{"--volume", "loud"}, "cannot use 'loud'"},
+        {{"--volume", "007"}, "cannot use '007'"},
+        {{"--mute=yes"}, "takes no value"},
     };
     for (const Case &c : cases) {
         const Parsed p = parse(c.args);
