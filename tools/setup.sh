@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the build needs and makes raylib available.
 # `setup.sh tests` also installs what only the tests need: a virtual display,
-# a window manager, X tools and the desktop-entry checker.
+# a window manager, X tools, the desktop-entry checker and wine.
 # `setup.sh web` does the same for the browser build: emscripten, chromium and
 # raylib built for the web in .deps/raylib-web.
-# `setup.sh windows` does it for the Windows build: the mingw-w64 cross-compiler,
-# wine for its test and raylib built for Windows in .deps/raylib-windows.
+# `setup.sh windows` does it for the Windows build: the mingw-w64
+# cross-compiler and raylib built for Windows in .deps/raylib-windows.
 # Idempotent: a second run checks and returns without doing any work.
 set -euo pipefail
 
@@ -17,6 +17,9 @@ STAMP="$DEPS/setup.done"
 PACKAGES=(build-essential cmake pkg-config git dpkg-dev libsdl2-dev libgl1-mesa-dev
           libgtest-dev libvorbis-dev debian-archive-keyring)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils libx11-dev openbox desktop-file-utils)
+# wine runs the Windows build's test; it comes without its recommended
+# packages, which the test does not need.
+WINE_PACKAGES=(wine64 wine)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -134,7 +137,7 @@ setup_web() {
     build_web_raylib
 }
 
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine64 wine)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64)
 WINDOWS_RAYLIB_PREFIX="$DEPS/raylib-windows"
 
 # raylib for Windows, from the same Debian source, on its RGFW platform: its
@@ -151,11 +154,9 @@ build_windows_raylib() {
     cmake --install "$DEPS/raylib-windows-build" > /dev/null
 }
 
-# wine comes without its recommended packages, which neither the build nor
-# the test needs.
 setup_windows() {
     [ -f "$WINDOWS_RAYLIB_PREFIX/lib/libraylib.a" ] && [ -z "$(missing_packages "${WINDOWS_PACKAGES[@]}")" ] && return 0
-    install_packages --no-install-recommends "${WINDOWS_PACKAGES[@]}"
+    install_packages "${WINDOWS_PACKAGES[@]}"
     mkdir -p "$DEPS"
     build_windows_raylib
 }
@@ -163,6 +164,7 @@ setup_windows() {
 setup_tests() {
     setup_desktop
     install_packages "${TEST_PACKAGES[@]}"
+    install_packages --no-install-recommends "${WINE_PACKAGES[@]}"
 }
 
 case "${1:-desktop}" in
