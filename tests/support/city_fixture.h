@@ -16,13 +16,9 @@
 class CityTest : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
-    GameRecord saved_game{};
-    int32_t saved_player = -1;
+    ScopedEmptyPool pool;
 
     void SetUp() override {
-        saved_game = game;
-        saved_player = player_slot;
-        clear_pool();
         for (Ring &r : rings) r = Ring{};
         fill_tile_kinds();
         clear_world_grids();
@@ -34,14 +30,10 @@ protected:
         game.tutorial_thug = -1;
         game.tutorial_rock = -1;
         game.food = 0.0f;
-        player_slot = -1;
         seed_rng_with(77);
     }
     void TearDown() override {
-        clear_pool();
         for (Ring &r : rings) r = Ring{};
-        game = saved_game;
-        player_slot = saved_player;
     }
 
     // A fully visible walker of a kind and state, heading dir at speed 2.

@@ -22,14 +22,9 @@ class CustomStageTest : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
     ScopedMapImages maps;
-    GameRecord saved_game{};
-    int32_t saved_player = -1;
+    ScopedEmptyPool pool;
 
     void SetUp() override {
-        saved_game = game;
-        saved_player = player_slot;
-        clear_pool();
-        player_slot = -1;
         game.pumpkin_slot = -1;
         game.smile_slot = -1;
         seed_rng_with(19);
@@ -38,9 +33,6 @@ protected:
         remove_custom_stage();
         fill_stage_table();
         free_tentacles();
-        clear_pool();
-        game = saved_game;
-        player_slot = saved_player;
     }
 
     // The stage file's text read as a stage file that must have no errors.

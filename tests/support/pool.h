@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sim/entity.h"
+#include "sim/game_record.h"
 
 // Empties every slot, as a new game does.
 inline void clear_pool() {
@@ -20,3 +21,24 @@ inline int32_t place_entity(int32_t kind, int32_t state, float x, float y) {
     entities[slot].state = state;
     return slot;
 }
+
+// For a test's lifetime: an empty pool with no cat; afterwards the pool is
+// emptied again and the game record and the cat's slot are put back.
+class ScopedEmptyPool {
+public:
+    ScopedEmptyPool() : saved_game_(game), saved_player_(player_slot) {
+        clear_pool();
+        player_slot = -1;
+    }
+    ~ScopedEmptyPool() {
+        clear_pool();
+        game = saved_game_;
+        player_slot = saved_player_;
+    }
+    ScopedEmptyPool(const ScopedEmptyPool &) = delete;
+    ScopedEmptyPool &operator=(const ScopedEmptyPool &) = delete;
+
+private:
+    GameRecord saved_game_;
+    int32_t saved_player_;
+};
