@@ -1,5 +1,6 @@
 #include "sim/entity.h"
 
+#include <array>
 #include <bit>
 #include <cstdio>
 
@@ -26,6 +27,22 @@ void unfile_attachment(int32_t slot, int32_t parent) {
     if (valid_slot(parent)) attached_bits[parent][slot / 64] &= ~(uint64_t{1} << (slot % 64));
 }
 
+// A bit per slot from 1 up that may be free: set when the slot is freed,
+// cleared when it is taken, checked against the record like the index above.
+// Every slot starts free.
+constexpr std::array<uint64_t, ATTACH_WORDS> every_spawn_slot() {
+    std::array<uint64_t, ATTACH_WORDS> bits{};
+    for (int32_t slot = 1; slot < ENTITY_COUNT; ++slot) bits[slot / 64] |= uint64_t{1} << (slot % 64);
+    return bits;
+}
+std::array<uint64_t, ATTACH_WORDS> maybe_free = every_spawn_slot();
+
+void mark_free(int32_t slot) {
+    if (slot != 0) maybe_free[slot / 64] |= uint64_t{1} << (slot % 64);
+}
+
+void mark_taken(int32_t slot) { maybe_free[slot / 64] &= ~(uint64_t{1} << (slot % 64)); }
+
 bool attached_to(int32_t slot, int32_t parent) {
     return entities[slot].active && entities[slot].parent_slot == parent;
 }
@@ -43,7 +60,9 @@ int32_t first_attached_by_scan(int32_t parent) {
 void write_free_values(Entity &e) {
     const float keep_next_x = e.next_x;
     const float keep_next_y = e.next_y;
-    unfile_attachment(static_cast<int32_t>(&e - entities), e.parent_slot);
+    const int32_t slot = static_cast<int32_t>(&e - entities);
+    unfile_attachment(slot, e.parent_slot);
+    mark_free(slot);
     e = Entity{};
     e.next_x = keep_next_x;
     e.next_y = keep_next_y;
@@ -67,8 +86,12 @@ void write_free_values(Entity &e) {
 }  // namespace
 
 int32_t find_free_slot() {
-    for (int32_t slot = 1; slot < ENTITY_COUNT; ++slot) {
-        if (!entities[slot].active) return slot;
+    for (int32_t word = 0; word < ATTACH_WORDS; ++word) {
+        for (uint64_t bits = maybe_free[word]; bits != 0; bits &= bits - 1) {
+            const int32_t slot = word * 64 + std::countr_zero(bits);
+            if (!entities[slot].active) return slot;
+            mark_taken(slot);
+        }
     }
     return 0;
 }
@@ -96,6 +119,7 @@ int32_t spawn_entity(float x, float y, float z, int32_t frame_col, float vx, flo
     e.scale = 1.0f;
     e.texture = tex_32x;
     e.active = 1;
+    mark_taken(slot);
     e.frame_col = frame_col;
     // The slot keeps the parent it had (the overflow slot's, or a fresh
     // pool's 0), so it is indexed under it.

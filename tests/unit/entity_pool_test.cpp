@@ -21,10 +21,10 @@ TEST_F(EntityPool, SpawnsTakeTheLowestFreeSlotFromOne) {
     EXPECT_EQ(spawn_entity(0, 0, 0, 0, 0, 0, 0), 1);
 }
 
-// first_attached answers from an index by parent; every answer must be the
-// one a scan of the pool in slot order gives, whatever spawns, kills and
-// attachments came before, the overflow slot's included.
-TEST_F(EntityPool, AttachmentsFoundAsAScanOfThePoolFindsThem) {
+// first_attached and find_free_slot answer from indexes; every answer must
+// be the one a scan of the pool in slot order gives, whatever spawns, kills
+// and attachments came before, the overflow slot's included.
+TEST_F(EntityPool, AttachmentsAndFreeSlotsFoundAsAScanOfThePoolFindsThem) {
     auto first_by_scan = [](int32_t parent) {
         for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
             if (entities[i].active && entities[i].parent_slot == parent) return i;
@@ -41,6 +41,11 @@ TEST_F(EntityPool, AttachmentsFoundAsAScanOfThePoolFindsThem) {
             default: attach_entity(any_slot(), -1); break;
         }
         if (op % 97 == 0) {
+            int32_t free_by_scan = 0;
+            for (int32_t i = ENTITY_COUNT - 1; i >= 1; --i) {
+                if (!entities[i].active) free_by_scan = i;
+            }
+            ASSERT_EQ(find_free_slot(), free_by_scan) << "op " << op;
             for (int32_t parent = -1; parent < ENTITY_COUNT; ++parent) {
                 ASSERT_EQ(first_attached(parent), first_by_scan(parent)) << "parent " << parent << ", op " << op;
             }

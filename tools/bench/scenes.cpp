@@ -7,7 +7,6 @@
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
-#include "world/grid.h"
 #include "world/stage.h"
 
 namespace {
@@ -15,19 +14,6 @@ namespace {
 constexpr int32_t MAIN_STAGE = 1;
 constexpr int32_t MEOW_PERIOD = 150;
 constexpr int32_t FILL_STEP_LIMIT = 5000;
-
-// A random point on a road block of the map, where walkers and drops belong.
-void random_road_point(float *x, float *y) {
-    for (;;) {
-        const int32_t bx = random_below(game.map_w);
-        const int32_t by = random_below(game.map_h);
-        const int32_t code = game.tile[bx][by];
-        if (code != TILE_CROSS && code != TILE_ROAD_H && code != TILE_ROAD_V) continue;
-        *x = static_cast<float>(BLOCK_PIXELS * bx + 16 + random_below(BLOCK_PIXELS - 32));
-        *y = static_cast<float>(BLOCK_PIXELS * by + 16 + random_below(BLOCK_PIXELS - 32));
-        return;
-    }
-}
 
 void start_main_stage() {
     new_game_reset();
@@ -57,20 +43,36 @@ void build_full_pool_scene() {
     fill_by_doors();
 }
 
+// A point 60 pixels ahead of a random walker, where it will meet what is
+// dropped there.
+void point_ahead_of_a_walker(float *x, float *y) {
+    for (;;) {
+        const Entity &w = entities[1 + random_below(ENTITY_COUNT - 1)];
+        if (!w.active || w.kind != KIND_PERSON || (w.vx == 0.0f && w.vy == 0.0f)) continue;
+        *x = w.x + (w.vx > 0.0f ? 60.0f : w.vx < 0.0f ? -60.0f : 0.0f);
+        *y = w.y + (w.vy > 0.0f ? 60.0f : w.vy < 0.0f ? -60.0f : 0.0f);
+        return;
+    }
+}
+
 void build_worst_case_scene() {
     start_main_stage();
+    // Walkers first, then the drops in their way, then walkers in the rest
+    // of the pool: turned walkers' icons then have no free slot but the
+    // overflow one.
+    for (int32_t i = 0; i < FILL_STEP_LIMIT && live_entities() < ENTITY_COUNT - 160; ++i) fixed_step();
     float x = 0;
     float y = 0;
     for (int32_t i = 0; i < 40; ++i) {
-        random_road_point(&x, &y);
+        point_ahead_of_a_walker(&x, &y);
         spawn_attractor(static_cast<int32_t>(x), static_cast<int32_t>(y));
     }
     for (int32_t i = 0; i < 60; ++i) {
-        random_road_point(&x, &y);
+        point_ahead_of_a_walker(&x, &y);
         spawn_repulser(static_cast<int32_t>(x), static_cast<int32_t>(y));
     }
     for (int32_t i = 0; i < 20; ++i) {
-        random_road_point(&x, &y);
+        point_ahead_of_a_walker(&x, &y);
         spawn_bomb(x, y);
     }
     fill_by_doors();

@@ -7,8 +7,8 @@
 // The main stage with the pool full of walkers: every door lets one out
 // every step until all 720 slots are taken.
 void build_full_pool_scene();
-// The full-pool scene with 40 attractors, 60 repulsers and 20 bombs among
-// the walkers.
+// The full-pool scene with 40 attractors, 60 repulsers and 20 bombs in the
+// walkers' way.
 void build_worst_case_scene();
 // One step of the worst case: a meow from the cat every 150 steps, then the
 // fixed step.
