@@ -1,7 +1,7 @@
 #version 100
 
 // GLSL ES 1.00 fragment shaders have no default float precision; take high
-// precision where the device has it (the time below grows without bound).
+// precision where the device has it (a time may grow without bound).
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
