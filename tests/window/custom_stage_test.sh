@@ -18,30 +18,18 @@ fail() {
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
     exit 1
 }
+source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 
 cd "$game_dir"
 
 # The game itself.
 ./vornash --stage "$example" > "$work/game.out" 2>&1 &
 pid=$!
-wid=""
-for _ in $(seq 1 100); do
-    wid="$(xdotool search --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
-    [ -n "$wid" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
-    sleep 0.1
-done
-[ -n "$wid" ] || fail "no game window"
+find_game_window "$pid"
 sleep 2
 xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool key Escape
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game did not end on Escape"
-wait "$pid"
-status=$?
+wait_for_exit "$pid" "the game did not end on Escape"
 pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 grep -q "$example" "$work/game.out" && fail "the game complained about the stage"

@@ -27,12 +27,7 @@ fail() {
     exit 1
 }
 
-# The game reads keys once a frame: a key is held for a few frames.
-press() {
-    xdotool keydown "$1"
-    sleep 0.15
-    xdotool keyup "$1"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 
 shot() { scrot -o "$shots/$1.png" || fail "scrot could not take $1"; }
 
@@ -55,13 +50,7 @@ cp "$work/config/vornash/settings.ini" "$work/settings.before"
 XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" ./vornash > "$work/out.txt" 2>/dev/null &
 game_pid=$!
 
-wid=""
-for _ in $(seq 1 100); do
-    wid="$(xdotool search --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || fail "no game window"
+find_game_window "$game_pid"
 xdotool windowactivate --sync "$wid" 2>/dev/null
 sleep 1
 
@@ -92,13 +81,7 @@ other_pid=""
 xdotool windowactivate --sync "$wid" 2>/dev/null
 sleep 0.5
 press Escape
-for _ in $(seq 1 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on Escape"
-wait "$game_pid"
-status=$?
+wait_for_exit "$game_pid" "the game did not end on Escape"
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
 cmp -s "$work/settings.before" "$work/config/vornash/settings.ini" || fail "the settings file was rewritten"

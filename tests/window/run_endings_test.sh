@@ -18,15 +18,7 @@ fail() {
     exit 1
 }
 
-wait_for_window() {
-    wid=""
-    for _ in $(seq 1 200); do
-        wid="$(xdotool search --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
-        [ -n "$wid" ] && return
-        sleep 0.1
-    done
-    fail "no window"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 
 wait_for_file() {
     for _ in $(seq 1 600); do
@@ -35,17 +27,6 @@ wait_for_file() {
         sleep 0.1
     done
     fail "$1 never appeared"
-}
-
-wait_for_end() {   # sets status
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the run did not end"
-    wait "$pid"
-    status=$?
-    pid=""
 }
 
 summary_of() { grep '^frames=' "$1" | tail -n1; }
@@ -71,10 +52,11 @@ case "$case_name" in
     game_window_killed)
         ./vornash > "$artifacts/game.log" 2>&1 &
         pid=$!
-        wait_for_window
+        find_game_window "$pid"
         sleep 1
         xdotool windowkill "$wid"
-        wait_for_end
+        wait_for_exit "$pid" "the run did not end"
+        pid=""
         [ "$status" -eq 0 ] || fail "exit status $status"
         grep -q 'X connection' "$artifacts/game.log" && fail "X errors: $(grep 'X connection' "$artifacts/game.log")"
         ;;
@@ -82,10 +64,11 @@ case "$case_name" in
         ./vornash-replay --bot start --seed 21 --record "$recording" --shot 120:"$shot" \
             > "$artifacts/run.log" 2>&1 &
         pid=$!
-        wait_for_window
+        find_game_window "$pid"
         wait_for_file "$shot"
         xdotool windowkill "$wid"
-        wait_for_end
+        wait_for_exit "$pid" "the run did not end"
+        pid=""
         [ "$status" -eq 0 ] || fail "exit status $status"
         [ -n "$(summary_of "$artifacts/run.log")" ] || fail "no summary line"
         played="$(sed 's/^frames=\([0-9]*\).*/\1/' <<< "$(summary_of "$artifacts/run.log")")"

@@ -17,14 +17,9 @@ fail() {
     kill "$pid" 2>/dev/null
     exit 1
 }
+source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 
-wid=""
-for _ in $(seq 1 100); do
-    wid="$(xdotool search --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || fail "no window titled \"QT-417 - VORNASH\""
+find_game_window
 
 geometry="$(xwininfo -id "$wid")"
 grep -q 'Width: 1024' <<< "$geometry" || fail "window width is not 1024: $geometry"
@@ -34,13 +29,7 @@ sleep 1
 xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool key Escape
 
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game did not end on Escape"
-wait "$pid"
-status=$?
+wait_for_exit "$pid" "the game did not end on Escape"
 [ "$status" -eq 0 ] || fail "exit status $status"
 
 grep -qx 'Gamepad name = .*' "$out" || fail "no gamepad name line"
