@@ -113,21 +113,27 @@ setup_desktop() {
 WEB_PACKAGES=(cmake make python3 emscripten chromium dpkg-dev debian-archive-keyring)
 WEB_RAYLIB_PREFIX="$DEPS/raylib-web"
 
-# raylib for the browser, from the same Debian source as the desktop build.
-# raylib's web platform calls two GLFW functions this emscripten lacks; a
-# force-included header turns them into no-ops.
-build_web_raylib() {
-    [ -f "$WEB_RAYLIB_PREFIX/lib/libraylib.a" ] && return 0
-    local src
+# Builds raylib once more from the same Debian source as the desktop build,
+# for another platform, into PREFIX; the configure command comes last
+# (emcmake's wrapper for the browser, plain cmake with a toolchain otherwise).
+build_raylib_for() {   # build_raylib_for NAME PREFIX CONFIGURE... (cmake arguments follow)
+    local name="$1" prefix="$2" src
+    shift 2
+    [ -f "$prefix/lib/libraylib.a" ] && return 0
     src="$(raylib_source_dir)"
-    echo "setup: building raylib for the web from $src"
+    echo "setup: building raylib for $name from $src"
+    "$@" -S "$src" -B "$prefix-build" -DCMAKE_BUILD_TYPE=Release -DBUILD_EXAMPLES=OFF -DCUSTOMIZE_BUILD=OFF \
+         -DCMAKE_INSTALL_PREFIX="$prefix" > "$prefix-configure.log"
+    cmake --build "$prefix-build" -j"$(nproc)" > "$prefix-build.log"
+    cmake --install "$prefix-build" > /dev/null
+}
+
+# raylib for the browser. raylib's web platform calls two GLFW functions this
+# emscripten lacks; a force-included header turns them into no-ops.
+build_web_raylib() {
     export NODE_PATH=/usr/share/nodejs
-    emcmake cmake -S "$src" -B "$DEPS/raylib-web-build" -DCMAKE_BUILD_TYPE=Release -DPLATFORM=Web \
-          -DBUILD_EXAMPLES=OFF -DCUSTOMIZE_BUILD=OFF \
-          -DCMAKE_C_FLAGS="-include $ROOT/tools/web/raylib_glfw_noops.h" \
-          -DCMAKE_INSTALL_PREFIX="$WEB_RAYLIB_PREFIX" > "$DEPS/raylib-web-configure.log"
-    cmake --build "$DEPS/raylib-web-build" -j"$(nproc)" > "$DEPS/raylib-web-build.log"
-    cmake --install "$DEPS/raylib-web-build" > /dev/null
+    build_raylib_for "the web" "$WEB_RAYLIB_PREFIX" emcmake cmake -DPLATFORM=Web \
+        -DCMAKE_C_FLAGS="-include $ROOT/tools/web/raylib_glfw_noops.h"
 }
 
 setup_web() {
@@ -140,18 +146,11 @@ setup_web() {
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64)
 WINDOWS_RAYLIB_PREFIX="$DEPS/raylib-windows"
 
-# raylib for Windows, from the same Debian source, on its RGFW platform: its
-# own window code on Win32, with gamepads through XInput and DirectInput.
+# raylib for Windows, on its RGFW platform: its own window code on Win32,
+# with gamepads through XInput and DirectInput.
 build_windows_raylib() {
-    [ -f "$WINDOWS_RAYLIB_PREFIX/lib/libraylib.a" ] && return 0
-    local src
-    src="$(raylib_source_dir)"
-    echo "setup: building raylib for Windows from $src"
-    cmake -S "$src" -B "$DEPS/raylib-windows-build" -DCMAKE_TOOLCHAIN_FILE="$ROOT/tools/windows/mingw-w64.cmake" \
-          -DCMAKE_BUILD_TYPE=Release -DPLATFORM=RGFW -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF \
-          -DCUSTOMIZE_BUILD=OFF -DCMAKE_INSTALL_PREFIX="$WINDOWS_RAYLIB_PREFIX" > "$DEPS/raylib-windows-configure.log"
-    cmake --build "$DEPS/raylib-windows-build" -j"$(nproc)" > "$DEPS/raylib-windows-build.log"
-    cmake --install "$DEPS/raylib-windows-build" > /dev/null
+    build_raylib_for Windows "$WINDOWS_RAYLIB_PREFIX" cmake \
+        -DCMAKE_TOOLCHAIN_FILE="$ROOT/tools/windows/mingw-w64.cmake" -DPLATFORM=RGFW -DBUILD_SHARED_LIBS=OFF
 }
 
 setup_windows() {
