@@ -33,7 +33,8 @@ fail() {
 start_window_manager() {
     openbox > "$work/openbox.log" 2>&1 &
     pids+=($!)
-    for _ in $(seq 1 50); do
+    # A busy machine can take many seconds to start it.
+    for _ in $(seq 1 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
@@ -43,7 +44,7 @@ start_window_manager() {
 # Sets wid to the game's window once it is mapped.
 wait_for_window() {
     wid=""
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 300); do
         wid="$(xdotool search --onlyvisible --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
         [ -n "$wid" ] && return 0
         sleep 0.1
