@@ -44,12 +44,7 @@ export USER="Zoë Ångström"
 settings="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/vornash/settings.ini"
 wine=/usr/lib/wine/wine64
 
-# Holds a key long enough for wine to pass it on as a press and a release.
-press() {
-    xdotool keydown "$1"
-    sleep 0.15
-    xdotool keyup "$1"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../window/game_window.sh"
 
 # The game's window, with the pointer on it: without a window manager, keys
 # go to the window under the pointer. The game may open a first window of the
@@ -110,13 +105,7 @@ wait_for_picture tutorial 10 hud "$game/gfx/tex_ui.png" \
     || fail "Z did not start the tutorial"
 
 press Escape
-for _ in $(seq 1 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on Escape"
-wait "$game_pid"
-status=$?
+wait_for_exit "$game_pid" "the game did not end on Escape"
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
 # Standard output reaches a redirect although the game is a GUI program.
