@@ -5,6 +5,8 @@ JOBS   := $(shell nproc)
 BUILD  := build
 ASAN   := build-asan
 PREFIX ?= /usr/local
+# Seconds after which a test without a limit of its own counts as hung.
+TEST_TIMEOUT := 1200
 
 .PHONY: setup setup-tests build run test unit bench clean install uninstall
 
@@ -30,8 +32,8 @@ run: build
 # the browser test, then the unit tests and soaks again under the sanitizers.
 test: setup-tests build windows $(ASAN)/CMakeCache.txt test-web
 	@cmake --build $(ASAN) -j$(JOBS) --target unit_tests
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -L "unit|soak"
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) --timeout $(TEST_TIMEOUT)
+	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) --timeout $(TEST_TIMEOUT) -L "unit|soak"
 
 # The unit tests without the long soaks: a couple of seconds, for while editing.
 unit: setup $(BUILD)/CMakeCache.txt

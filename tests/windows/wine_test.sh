@@ -15,13 +15,16 @@ work="$(mktemp -d)"
 game_pid=""
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null
+    WINEPREFIX="$work/prefix" timeout 20 wineserver -k > /dev/null 2>&1
     rm -rf "$work"
 }
 trap cleanup EXIT
 
+# Each step says when it starts, so a slow or stuck run shows where it was.
+step() { echo "[${SECONDS}s] $*"; }
+
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL after ${SECONDS}s: $*"
     for log in "$work"/*.log; do
         [ -f "$log" ] && { echo "--- $(basename "$log") ---"; tr -d '\r' < "$log" | tail -n 20; }
     done
@@ -41,6 +44,9 @@ mkdir -p "$game"
 # name beyond ASCII.
 export WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="mscoree,mshtml,winealsa.drv,winepulse.drv=" WINEDEBUG=-all
 export USER="Zoë Ångström"
+# wine turns the folder names above into Windows names through the locale's
+# character set: without a UTF-8 locale it cannot open the exe at all.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 settings="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/vornash/settings.ini"
 wine=/usr/lib/wine/wine64
 
@@ -75,7 +81,8 @@ wait_for_picture() {   # wait_for_picture NAME SECONDS MODE ARGS...
 # The game finds its data beside itself, wherever it is started from.
 mkdir -p "$work/elsewhere"
 cd "$work/elsewhere"
-"$wine" "$game/vornash.exe" > "$work/game.log" 2> "$work/wine.log" &
+step "starting the game"
+"$wine" "$game/vornash.exe" > "$work/game.log" 2> "$work/wine.log" < /dev/null &
 game_pid=$!
 
 # A cold prefix takes 10 to 15 s to the first frame.
@@ -87,6 +94,7 @@ for _ in $(seq 1 600); do
 done
 [ -n "$wid" ] || fail "no window titled \"QT-417 - VORNASH\""
 
+step "window found"
 wait_for_picture title-tutorial 15 title 0 || fail "no title with PLAY TUTORIAL chosen"
 press Down
 wait_for_picture title-start 5 title 1 || fail "Down did not choose START GAME"
@@ -104,6 +112,7 @@ press z
 wait_for_picture tutorial 10 hud "$game/gfx/tex_ui.png" \
     || fail "Z did not start the tutorial"
 
+step "tutorial started; quitting"
 press Escape
 wait_for_exit "$game_pid" "the game did not end on Escape"
 game_pid=""
@@ -114,16 +123,19 @@ tr -d '\r' < "$work/game.log" | grep -qx 'Gamepad name = .*' || fail "no gamepad
 # The exe alone, without its data, says so and fails.
 mkdir -p "$work/lone"
 cp "$game/vornash.exe" "$work/lone/"
-"$wine" "$work/lone/vornash.exe" > "$work/lone.log" 2>&1
+step "the exe without its data"
+timeout -k 5 60 "$wine" "$work/lone/vornash.exe" > "$work/lone.log" 2>&1 < /dev/null
 status=$?
+[ "$status" -ne 124 ] || fail "the exe without its data did not end within 60 s"
 [ "$status" -ne 0 ] || fail "the exe without its data ended with status 0"
 grep -q 'no game data' "$work/lone.log" || fail "the exe without its data did not say so"
 
 # The same replay, frame for frame, on both builds.
 shot_frame=200
-(cd "$windows_build" && "$wine" ./vornash-replay.exe "$replay" --shot "$shot_frame:$artifacts/replay-windows.png" \
-    > "$work/replay-windows.log" 2>> "$work/wine.log") || fail "the Windows replay runner failed"
-(cd "$linux_build" && ./vornash-replay "$replay" --shot "$shot_frame:$artifacts/replay-linux.png" \
+step "the replay on both builds"
+(cd "$windows_build" && timeout -k 5 180 "$wine" ./vornash-replay.exe "$replay" --shot "$shot_frame:$artifacts/replay-windows.png" \
+    > "$work/replay-windows.log" 2>> "$work/wine.log" < /dev/null) || fail "the Windows replay runner failed"
+(cd "$linux_build" && timeout -k 5 180 ./vornash-replay "$replay" --shot "$shot_frame:$artifacts/replay-linux.png" \
     > "$work/replay-linux.log" 2>/dev/null) || fail "the Linux replay runner failed"
 windows_summary="$(tr -d '\r' < "$work/replay-windows.log" | grep '^frames=' | tail -n1)"
 linux_summary="$(grep '^frames=' "$work/replay-linux.log" | tail -n1)"
