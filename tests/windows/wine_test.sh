@@ -78,6 +78,22 @@ wait_for_picture() {   # wait_for_picture NAME SECONDS MODE ARGS...
     return 1
 }
 
+# Runs a program under wine to its end, for at most SECONDS, and sets status
+# to its exit status. A wine start that hangs (seen once on a busy machine)
+# is stopped and tried once more with a fresh wine server.
+in_wine() {   # in_wine SECONDS OUT_LOG ERR_LOG PROGRAM ARGS...
+    local seconds="$1" out="$2" err="$3"
+    shift 3
+    for attempt in 1 2; do
+        timeout -k 5 "$seconds" "$wine" "$@" > "$out" 2>> "$err" < /dev/null
+        status=$?
+        [ "$status" -ne 124 ] && [ "$status" -ne 137 ] && return
+        step "$1 did not end within $seconds s (attempt $attempt)"
+        timeout 20 wineserver -k > /dev/null 2>&1
+    done
+    fail "$1 did not end within $seconds s, twice"
+}
+
 # The game finds its data beside itself, wherever it is started from.
 mkdir -p "$work/elsewhere"
 cd "$work/elsewhere"
@@ -124,17 +140,17 @@ tr -d '\r' < "$work/game.log" | grep -qx 'Gamepad name = .*' || fail "no gamepad
 mkdir -p "$work/lone"
 cp "$game/vornash.exe" "$work/lone/"
 step "the exe without its data"
-timeout -k 5 60 "$wine" "$work/lone/vornash.exe" > "$work/lone.log" 2>&1 < /dev/null
-status=$?
-[ "$status" -ne 124 ] || fail "the exe without its data did not end within 60 s"
+in_wine 60 "$work/lone.log" "$work/lone-errors.log" "$work/lone/vornash.exe"
 [ "$status" -ne 0 ] || fail "the exe without its data ended with status 0"
-grep -q 'no game data' "$work/lone.log" || fail "the exe without its data did not say so"
+cat "$work/lone.log" "$work/lone-errors.log" | grep -q 'no game data' || fail "the exe without its data did not say so"
 
 # The same replay, frame for frame, on both builds.
 shot_frame=200
 step "the replay on both builds"
-(cd "$windows_build" && timeout -k 5 180 "$wine" ./vornash-replay.exe "$replay" --shot "$shot_frame:$artifacts/replay-windows.png" \
-    > "$work/replay-windows.log" 2>> "$work/wine.log" < /dev/null) || fail "the Windows replay runner failed"
+cd "$windows_build"
+in_wine 180 "$work/replay-windows.log" "$work/wine.log" ./vornash-replay.exe "$replay" \
+    --shot "$shot_frame:$artifacts/replay-windows.png"
+[ "$status" -eq 0 ] || fail "the Windows replay runner failed with status $status"
 (cd "$linux_build" && timeout -k 5 180 ./vornash-replay "$replay" --shot "$shot_frame:$artifacts/replay-linux.png" \
     > "$work/replay-linux.log" 2>/dev/null) || fail "the Linux replay runner failed"
 windows_summary="$(tr -d '\r' < "$work/replay-windows.log" | grep '^frames=' | tail -n1)"
