@@ -140,8 +140,8 @@ bool block_inside_grid(float x, float y) {
 // Each axis separately, so the cat slides along a wall met at an angle.
 void resolve_move(Entity &cat) {
     if (!block_inside_grid(cat.x, cat.y)) return;
-    if (!cat_blocked(cat.next_x, cat.y, CAT_BOX_W, CAT_BOX_H)) cat.x = cat.next_x;
-    if (!cat_blocked(cat.x, cat.next_y, CAT_BOX_W, CAT_BOX_H)) cat.y = cat.next_y;
+    if (!cat_blocked(cat.next_x, cat.y, CAT_BOX_W, CAT_BOX_H)) move_entity(cat, cat.next_x, cat.y);
+    if (!cat_blocked(cat.x, cat.next_y, CAT_BOX_W, CAT_BOX_H)) move_entity(cat, cat.x, cat.next_y);
 }
 
 void start_walk(const Entity &cat) {

@@ -5,6 +5,7 @@
 #include "draw/animation.h"
 #include "player/actions.h"
 #include "sim/entity.h"
+#include "sim/nearby.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
 #include "sim/update.h"
@@ -195,7 +196,10 @@ void meow(int32_t slot) {
 void repel(int32_t slot) {
     if (!valid_slot(slot)) return;
     const Entity &source = entities[slot];
-    for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
+    // Turning a walker moves nobody, so the slots near the source stay the
+    // slots near it for the whole loop.
+    const SlotSet near = slots_near(source, REPEL_REACH);
+    for (int32_t i = next_slot(near, 0); i < ENTITY_COUNT; i = next_slot(near, i + 1)) {
         Entity &w = entities[i];
         if (i == slot || !repel_target(source, w) || w.nav_tile != -1) continue;
         if (whole_distance(source, w) >= REPEL_REACH) continue;

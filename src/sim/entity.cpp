@@ -1,11 +1,11 @@
 #include "sim/entity.h"
 
-#include <array>
-#include <bit>
 #include <cstdio>
 
 #include "draw/text_boxes.h"
 #include "shell/assets.h"
+#include "sim/nearby.h"
+#include "sim/slot_set.h"
 
 Entity entities[ENTITY_COUNT];
 int32_t player_slot = -1;
@@ -16,32 +16,31 @@ namespace {
 // an entity is attached or spawned with that parent, cleared when it is
 // attached elsewhere or freed. Every look-up checks a set bit against the
 // record, so a stale bit costs one look and nothing more.
-constexpr int ATTACH_WORDS = (ENTITY_COUNT + 63) / 64;
-uint64_t attached_bits[ENTITY_COUNT][ATTACH_WORDS];
+SlotSet attached[ENTITY_COUNT];
 
 void file_attachment(int32_t slot, int32_t parent) {
-    if (valid_slot(parent)) attached_bits[parent][slot / 64] |= uint64_t{1} << (slot % 64);
+    if (valid_slot(parent)) add_slot(attached[parent], slot);
 }
 
 void unfile_attachment(int32_t slot, int32_t parent) {
-    if (valid_slot(parent)) attached_bits[parent][slot / 64] &= ~(uint64_t{1} << (slot % 64));
+    if (valid_slot(parent)) remove_slot(attached[parent], slot);
 }
 
 // A bit per slot from 1 up that may be free: set when the slot is freed,
 // cleared when it is taken, checked against the record like the index above.
 // Every slot starts free.
-constexpr std::array<uint64_t, ATTACH_WORDS> every_spawn_slot() {
-    std::array<uint64_t, ATTACH_WORDS> bits{};
-    for (int32_t slot = 1; slot < ENTITY_COUNT; ++slot) bits[slot / 64] |= uint64_t{1} << (slot % 64);
-    return bits;
+constexpr SlotSet every_spawn_slot() {
+    SlotSet set{};
+    for (int32_t slot = 1; slot < ENTITY_COUNT; ++slot) add_slot(set, slot);
+    return set;
 }
-std::array<uint64_t, ATTACH_WORDS> maybe_free = every_spawn_slot();
+SlotSet maybe_free = every_spawn_slot();
 
 void mark_free(int32_t slot) {
-    if (slot != 0) maybe_free[slot / 64] |= uint64_t{1} << (slot % 64);
+    if (slot != 0) add_slot(maybe_free, slot);
 }
 
-void mark_taken(int32_t slot) { maybe_free[slot / 64] &= ~(uint64_t{1} << (slot % 64)); }
+void mark_taken(int32_t slot) { remove_slot(maybe_free, slot); }
 
 bool attached_to(int32_t slot, int32_t parent) {
     return entities[slot].active && entities[slot].parent_slot == parent;
@@ -64,6 +63,7 @@ void write_free_values(Entity &e) {
     unfile_attachment(slot, e.parent_slot);
     mark_free(slot);
     e = Entity{};
+    file_position(slot);
     e.next_x = keep_next_x;
     e.next_y = keep_next_y;
     e.texture = tex_32x;
@@ -86,12 +86,9 @@ void write_free_values(Entity &e) {
 }  // namespace
 
 int32_t find_free_slot() {
-    for (int32_t word = 0; word < ATTACH_WORDS; ++word) {
-        for (uint64_t bits = maybe_free[word]; bits != 0; bits &= bits - 1) {
-            const int32_t slot = word * 64 + std::countr_zero(bits);
-            if (!entities[slot].active) return slot;
-            mark_taken(slot);
-        }
+    for (int32_t slot = next_slot(maybe_free, 0); slot < ENTITY_COUNT; slot = next_slot(maybe_free, slot + 1)) {
+        if (!entities[slot].active) return slot;
+        mark_taken(slot);
     }
     return 0;
 }
@@ -108,8 +105,7 @@ int32_t spawn_entity(float x, float y, float z, int32_t frame_col, float vx, flo
     e.life_timer = 10000;
     e.phase = 0.0f;
     e.stun_timer = -1;
-    e.x = x;
-    e.y = y;
+    move_entity(e, x, y);
     e.z = z;
     e.vx = vx;
     e.vy = vy;
@@ -127,13 +123,17 @@ int32_t spawn_entity(float x, float y, float z, int32_t frame_col, float vx, flo
     return slot;
 }
 
+void move_entity(Entity &e, float x, float y) {
+    e.x = x;
+    e.y = y;
+    file_position(static_cast<int32_t>(&e - entities));
+}
+
 int32_t first_attached(int32_t parent) {
     if (!valid_slot(parent)) return first_attached_by_scan(parent);
-    for (int32_t word = 0; word < ATTACH_WORDS; ++word) {
-        for (uint64_t bits = attached_bits[parent][word]; bits != 0; bits &= bits - 1) {
-            const int32_t slot = word * 64 + std::countr_zero(bits);
-            if (attached_to(slot, parent)) return slot;
-        }
+    const SlotSet &maybe = attached[parent];
+    for (int32_t slot = next_slot(maybe, 0); slot < ENTITY_COUNT; slot = next_slot(maybe, slot + 1)) {
+        if (attached_to(slot, parent)) return slot;
     }
     return -1;
 }
@@ -152,11 +152,9 @@ void kill_entity(uint32_t slot) {
         return;
     }
     const int32_t parent = static_cast<int32_t>(slot);
-    for (int32_t word = 0; word < ATTACH_WORDS; ++word) {
-        for (uint64_t bits = attached_bits[parent][word]; bits != 0; bits &= bits - 1) {
-            const int32_t i = word * 64 + std::countr_zero(bits);
-            if (i != parent && attached_to(i, parent)) entities[i].state = STATE_ORPHANED;
-        }
+    const SlotSet &maybe = attached[parent];
+    for (int32_t i = next_slot(maybe, 0); i < ENTITY_COUNT; i = next_slot(maybe, i + 1)) {
+        if (i != parent && attached_to(i, parent)) entities[i].state = STATE_ORPHANED;
     }
     const uint32_t box = static_cast<uint32_t>(entities[slot].text_trigger);
     if (box < TEXT_BOX_COUNT) text_boxes[box].cat_inside = 0;

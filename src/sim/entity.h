@@ -123,6 +123,10 @@ int32_t first_attached(int32_t parent);
 // Attaches the entity in slot to parent (-1: to nothing). Attachments are
 // indexed by parent, so parent_slot is only ever set through this.
 void attach_entity(int32_t slot, int32_t parent);
+// Moves the ground point of an entity of the pool. Every write of x and y
+// goes through here, so the index of where entities stand (sim/nearby.h)
+// always matches them.
+void move_entity(Entity &e, float x, float y);
 // Frees a slot, orphaning whatever is attached to it; an invalid slot only
 // prints a diagnostic.
 void kill_entity(uint32_t slot);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "sim/entity.h"
+#include "sim/nearby.h"
 
 RngState rng_state;
 
@@ -92,7 +93,8 @@ int32_t count_kind_near(int32_t slot, int32_t radius, int32_t kind) {
     if (!valid_slot(slot)) return 0;
     const Entity &centre = entities[slot];
     int32_t count = 0;
-    for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
+    const SlotSet near = slots_near(centre, radius + 1);
+    for (int32_t i = next_slot(near, 0); i < ENTITY_COUNT; i = next_slot(near, i + 1)) {
         const Entity &e = entities[i];
         if (!e.active || i == slot || e.kind != kind) continue;
         if (whole_distance(centre, e) <= radius) ++count;

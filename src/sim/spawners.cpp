@@ -47,8 +47,7 @@ int32_t spawn_drop(int32_t x, int32_t y, int32_t frame_col, int32_t state, Color
     const int32_t slot = spawn_entity(0.0f, 0.0f, 0.0f, frame_col, 0.0f, 0.0f, 0.0f);
     if (slot == -1) return -1;
     Entity &e = entities[slot];
-    e.x = static_cast<float>(x);
-    e.y = static_cast<float>(y);
+    move_entity(e, static_cast<float>(x), static_cast<float>(y));
     e.kind = KIND_DROP;
     e.state = state;
     set_character_sprite(e);
@@ -65,8 +64,7 @@ int32_t spawn_cat(int32_t x, int32_t y, int32_t z) {
     const int32_t slot = spawn_entity(0.0f, 0.0f, 0.0f, CAT_IDLE_COLUMN, 0.0f, 0.0f, 0.0f);
     if (slot == -1) return -1;
     Entity &e = entities[slot];
-    e.x = static_cast<float>(x);
-    e.y = static_cast<float>(y);
+    move_entity(e, static_cast<float>(x), static_cast<float>(y));
     e.z = static_cast<float>(z);
     e.kind = KIND_CAT;
     set_character_sprite(e);

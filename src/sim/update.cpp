@@ -42,8 +42,7 @@ void rock_smile(Entity &e) {
 // Remains on a ballistic arc that fade out; z is not stopped at the ground.
 void fly_remains(int32_t slot, double fade_rate) {
     Entity &e = entities[slot];
-    e.x += e.vx;
-    e.y += e.vy;
+    move_entity(e, e.x + e.vx, e.y + e.vy);
     e.z += e.vz;
     e.vz = static_cast<float>(e.vz - GRAVITY);
     e.rotation += e.spin;
@@ -57,8 +56,7 @@ void attach_to_parents() {
     for (Entity &e : entities) {
         if (!e.active || !valid_slot(e.parent_slot)) continue;
         const Entity &parent = entities[e.parent_slot];
-        e.x = parent.x;
-        e.y = parent.y + 1.0f;
+        move_entity(e, parent.x, parent.y + 1.0f);
     }
 }
 

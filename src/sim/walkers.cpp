@@ -6,6 +6,7 @@
 #include "shell/sound.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
+#include "sim/nearby.h"
 #include "sim/rng.h"
 #include "sim/stage_results.h"
 #include "sim/update.h"
@@ -28,10 +29,7 @@ void fade_in(Entity &e) {
     if (e.alpha < 1.0f) e.alpha = static_cast<float>(e.alpha + FADE_IN_RATE);
 }
 
-void move(Entity &e) {
-    e.x += e.vx;
-    e.y += e.vy;
-}
+void move(Entity &e) { move_entity(e, e.x + e.vx, e.y + e.vy); }
 
 void show_standing(int32_t slot) {
     clear_anim(slot);
@@ -156,7 +154,7 @@ void fed_launch(int32_t slot) {
     if (e.life_timer > 0) return;
     e.z += 1.0f;
     e.flicker = 0;
-    e.x += e.vx;
+    move_entity(e, e.x + e.vx, e.y);
     fade_and_kill(slot, FED_FADE);
 }
 
@@ -185,7 +183,8 @@ void walker_attack(int32_t slot) {
     if (tutorial_thug && e.anim == ANIM_NONE) e.frame_col = FRAME_STANDING;
     if (e.anim == ANIM_WALKER_HIT) return;
 
-    for (int32_t i = 0; i < ENTITY_COUNT; ++i) {
+    const SlotSet near = slots_near(e, HIT_REACH);
+    for (int32_t i = next_slot(near, 0); i < ENTITY_COUNT; i = next_slot(near, i + 1)) {
         const Entity &victim = entities[i];
         if (!victim.active || i == slot || victim.kind != target_kind) continue;
         if (whole_distance(e, victim) >= HIT_REACH) continue;

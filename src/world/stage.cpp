@@ -200,8 +200,8 @@ void load_stage(int32_t stage) {
     tutorial_triggers = stage == 0 ? 1 : 0;
     game.stage = stage;
     if (valid_slot(player_slot)) {
-        entities[player_slot].x = static_cast<float>(stage_table[stage].start_x);
-        entities[player_slot].y = static_cast<float>(stage_table[stage].start_y);
+        move_entity(entities[player_slot], static_cast<float>(stage_table[stage].start_x),
+                    static_cast<float>(stage_table[stage].start_y));
     }
     banner_kind = BANNER_STAGE;
     banner_timer = 4.0f;

@@ -29,8 +29,7 @@ protected:
             action_latch[i] = 0;
         }
         place_cat(CAT_X, CAT_Y);
-        entities[player_slot].x = CAT_X + 0.75f;
-        entities[player_slot].y = CAT_Y + 0.5f;
+        move_entity(entities[player_slot], CAT_X + 0.75f, CAT_Y + 0.5f);
     }
     void TearDown() override {
         for (uint8_t &latch : action_latch) latch = 0;

@@ -30,8 +30,7 @@ protected:
         player_slot = -1;
     }
     void put_cat(float x, float y) {
-        entities[player_slot].x = x;
-        entities[player_slot].y = y;
+        move_entity(entities[player_slot], x, y);
     }
     // Sorts this frame's draw list and follows the cat, as the draw pass does.
     bool covered() {

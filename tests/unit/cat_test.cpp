@@ -46,8 +46,7 @@ protected:
     Entity &cat() { return entities[player_slot]; }
 
     void place_cat(float x, float y) {
-        cat().x = x;
-        cat().y = y;
+        move_entity(cat(), x, y);
     }
 
     void run_steps(const std::set<int> &keys, int steps) {

@@ -9,6 +9,7 @@
 #include "shell/screen_flow.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
+#include "sim/nearby.h"
 #include "sim/rng.h"
 #include "support/pool.h"
 #include "support/test_seam.h"
@@ -47,6 +48,17 @@ Image generated_city() {
 std::string main_map_path() { return shipped_map_path(1); }
 
 bool is_walker(const Entity &e) { return e.kind == KIND_PERSON || e.kind == KIND_COP || e.kind == KIND_THUG; }
+
+// The index of where entities stand agrees with the records: every slot is
+// found near the point it stands on. A write of a position that bypassed
+// the index would leave its slot filed where it stood before.
+int32_t first_slot_filed_elsewhere() {
+    for (int32_t slot = 0; slot < ENTITY_COUNT; ++slot) {
+        const SlotSet near = slots_near(entities[slot], 1);
+        if (next_slot(near, slot) != slot) return slot;
+    }
+    return -1;
+}
 
 // Scripted play: the cat walks a square and uses each action now and then.
 void script_keys(int step) {
@@ -91,6 +103,7 @@ protected:
         for (int step = 0; step < TEN_MINUTES; ++step) {
             script_keys(step);
             fixed_step();
+            ASSERT_EQ(first_slot_filed_elsewhere(), -1) << "step " << step;
             int walkers = 0;
             for (int32_t slot = 0; slot < ENTITY_COUNT; ++slot) {
                 const Entity &e = entities[slot];

@@ -82,10 +82,10 @@ TEST_F(Navigation, WalkerTurnsOncePerZoneVisit) {
     EXPECT_EQ(entities[w].state_timer, 0);
 
     // Leaving every zone forgets the turn; coming back allows another one.
-    entities[w].x = 256.0f + 128.0f;
+    move_entity(entities[w], 256.0f + 128.0f, entities[w].y);
     steer_at_zone(w);
     EXPECT_EQ(entities[w].nav_zone, -1);
-    entities[w].x = LEFT_X;
+    move_entity(entities[w], LEFT_X, entities[w].y);
     steer_at_zone(w);
     EXPECT_EQ(entities[w].nav_zone, 0);
     EXPECT_FALSE(same_rng(before, rng_state));

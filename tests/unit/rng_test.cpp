@@ -104,7 +104,7 @@ TEST(Helpers, CountsSkipSlotZeroButNearCountsIt) {
     const int32_t far = spawn_entity(100, 301, 0, 0, 0, 0, 0);
     entities[far].kind = KIND_PERSON;
     entities[0] = entities[near];
-    entities[0].y = 150;
+    move_entity(entities[0], entities[0].x, 150);
     EXPECT_EQ(count_kind(KIND_PERSON), 3);
     EXPECT_EQ(count_kind_near(centre, 200, KIND_PERSON), 2) << "slot 0 and the one at 200, not itself";
     EXPECT_FLOAT_EQ(entity_distance(centre, near), 200.0f);

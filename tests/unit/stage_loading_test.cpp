@@ -225,7 +225,7 @@ TEST_F(StageLoading, UnusedStagesLoadEmptyAndOutOfRangeStagesNothing) {
     EXPECT_FLOAT_EQ(entities[player_slot].x, 0.0f);
     EXPECT_FLOAT_EQ(entities[player_slot].y, 0.0f);
 
-    entities[player_slot].x = 77.0f;
+    move_entity(entities[player_slot], 77.0f, entities[player_slot].y);
     for (int32_t stage : {4, -1}) {
         SCOPED_TRACE(stage);
         banner_kind = -1;

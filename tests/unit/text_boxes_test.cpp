@@ -186,8 +186,7 @@ protected:
     }
 
     static void cat_at(float x, float y) {
-        entities[player_slot].x = x;
-        entities[player_slot].y = y;
+        move_entity(entities[player_slot], x, y);
     }
     static void cat_inside() { cat_at(MARKER_X + 50, MARKER_Y - 99); }
     static void cat_outside() { cat_at(MARKER_X, MARKER_Y + 101); }
@@ -289,8 +288,7 @@ TEST_F(BoxLifeCycle, ABoxOpenWhenTheTutorialEndsFinishesInTheMainStage) {
 TEST_F(BoxLifeCycle, TriggerAreaIsCutToWholePixelsRoundTheCarrier) {
     // Round (1540.7, 1570.6) the 200 x 200 area is truncated to x 1440..1640,
     // y 1470..1670; the cat is a 1 x 1 square at its position.
-    entities[marker].x = 1540.7f;
-    entities[marker].y = 1570.6f;
+    move_entity(entities[marker], 1540.7f, 1570.6f);
     struct Case {
         float x, y;
         bool opens;

@@ -37,8 +37,7 @@ protected:
     }
 
     static void cat_meows_at(float x, float y) {
-        entities[player_slot].x = x;
-        entities[player_slot].y = y;
+        move_entity(entities[player_slot], x, y);
         meow(player_slot);
     }
 
@@ -68,8 +67,7 @@ TEST_F(TutorialWalkers, PlacedThugStandsUntilTheCopCalledOverHitsIt) {
     EXPECT_EQ(entities[cop].lure_dir, HEADING_LEFT);
 
     // Brought within reach of the thug, the cop knocks it flying.
-    entities[cop].x = thug_x - 20.0f;
-    entities[cop].y = entities[thug].y;
+    move_entity(entities[cop], thug_x - 20.0f, entities[thug].y);
     update_entities();
     EXPECT_EQ(entities[thug].state, STATE_FLUNG);
     EXPECT_EQ(game.tutorial_thug, -1);

@@ -231,8 +231,7 @@ protected:
         game.map_w = map_w;
         game.map_h = map_h;
         camera.zoom = zoom;
-        entities[player_slot].x = cat_x;
-        entities[player_slot].y = cat_y;
+        move_entity(entities[player_slot], cat_x, cat_y);
         place_camera();
         return camera.target;
     }
