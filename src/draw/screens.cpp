@@ -5,6 +5,7 @@
 
 #include "draw/animation.h"
 #include "draw/results.h"
+#include "draw/world_draw.h"
 #include "shell/assets.h"
 #include "shell/seam.h"
 #include "sim/game_record.h"
@@ -50,6 +51,15 @@ float pulse() { return static_cast<float>(std::sin(pulse_angle * DEG)); }
 
 // The four pictures sweep across the top a quarter period apart, bobbing and
 // fading with the bob.
+// A background over the whole screen, unblended when it has no transparent
+// pixel.
+void draw_background(const Texture2D &picture) {
+    const bool opaque = opaque_cell(picture, 0);
+    if (opaque) begin_unblended();
+    DrawTextureEx(picture, Vector2{0, 0}, 0.0f, PICTURE_SCALE, WHITE);
+    if (opaque) end_unblended();
+}
+
 void draw_orbiting_pictures() {
     for (int k = 0; k < 4; ++k) {
         const double a = (orbit_angle + 90.0 * k) * DEG;
@@ -94,7 +104,7 @@ void draw_text_centred_at(const char *text, float cx, float y, Font font, Color 
 }
 
 void draw_title_screen() {
-    DrawTextureEx(tex_title_bg, Vector2{0, 0}, 0.0f, PICTURE_SCALE, WHITE);
+    draw_background(tex_title_bg);
     draw_orbiting_pictures();
     const float logo_x = static_cast<float>(512.0 - tex_title.width / 2.0);
     DrawTextureEx(tex_title, Vector2{logo_x, LOGO_Y}, 0.0f, 1.0f, WHITE);
@@ -149,7 +159,7 @@ void draw_banner(int kind) {
 }
 
 void draw_summary_screen() {
-    DrawTextureEx(tex_summary_bg, Vector2{0, 0}, 0.0f, PICTURE_SCALE, WHITE);
+    draw_background(tex_summary_bg);
     draw_banner(BANNER_SUCCESS);
     draw_summary_results();
     draw_text_centred("[ PRESS 'Z' TO CONTINUE ]", PROMPT_Y, font_16x_bubble, Fade(WHITE, 0.5f * pulse() + 0.5f), 2,

@@ -123,14 +123,40 @@ bool sort_equal_keys(int32_t lo, int32_t hi) {
     return true;
 }
 
-void draw_blocks() {
+bool has_picture(int32_t code) { return code > 0 && code < TILE_KIND_COUNT; }
+
+bool opaque_block(int32_t code) { return opaque_cell(tex_tiles, tile_kinds[code].image); }
+
+// The block's cell of the tile sheet, four times as large.
+void draw_block_picture(int32_t bx, int32_t by, int32_t code) {
+    constexpr float CELL = TILE_CELL_PIXELS;
+    const Rectangle source = {CELL * tile_kinds[code].image, 0, CELL, CELL};
+    const Rectangle dest = {256.0f * bx, 256.0f * by, 256, 256};
+    if (in_view(dest)) DrawTexturePro(tex_tiles, source, dest, Vector2{0, 0}, 0.0f, WHITE);
+}
+
+// Opaque block pictures replace what lies below them whether blended or
+// not, and unblended they fill far faster. Blocks do not overlap and each
+// crossing lies inside its own block, so drawing these first, before the
+// rest of the blocks in grid order, changes no pixel.
+void draw_opaque_blocks() {
+    begin_unblended();
     for (int32_t by = 0; by < game.map_h; ++by) {
         for (int32_t bx = 0; bx < game.map_w; ++bx) {
             const int32_t code = game.tile[bx][by];
-            if (code <= 0 || code >= TILE_KIND_COUNT) continue;
-            const Rectangle source = {64.0f * tile_kinds[code].image, 0, 64, 64};
-            const Rectangle dest = {256.0f * bx, 256.0f * by, 256, 256};
-            if (in_view(dest)) DrawTexturePro(tex_tiles, source, dest, Vector2{0, 0}, 0.0f, WHITE);
+            if (has_picture(code) && opaque_block(code)) draw_block_picture(bx, by, code);
+        }
+    }
+    end_unblended();
+}
+
+void draw_blocks() {
+    draw_opaque_blocks();
+    for (int32_t by = 0; by < game.map_h; ++by) {
+        for (int32_t bx = 0; bx < game.map_w; ++bx) {
+            const int32_t code = game.tile[bx][by];
+            if (!has_picture(code)) continue;
+            if (!opaque_block(code)) draw_block_picture(bx, by, code);
             for (int32_t k = 0; k < 4; ++k) {
                 if (game.crossing[bx][by][k].corner != -1) draw_crossing(bx, by, k);
             }
@@ -247,20 +273,33 @@ void draw_world() {
     EndDrawing();
 }
 
-void copy_picture(const Texture2D &picture, Rectangle dest) {
-    const Rectangle source = {0, 0, static_cast<float>(picture.width), -static_cast<float>(picture.height)};
-    // Translucent layers leave the picture's alpha below 1; the copy gets the
-    // picture's colours as they are, not blended over what was there.
+void begin_unblended() {
     rlDrawRenderBatchActive();
     rlDisableColorBlend();
-    DrawTexturePro(picture, source, dest, Vector2{0, 0}, 0.0f, WHITE);
+}
+
+void end_unblended() {
     rlDrawRenderBatchActive();
     rlEnableColorBlend();
 }
 
+void copy_picture(const Texture2D &picture, Rectangle dest) {
+    const Rectangle source = {0, 0, static_cast<float>(picture.width), -static_cast<float>(picture.height)};
+    // Translucent layers leave the picture's alpha below 1; the copy gets the
+    // picture's colours as they are, not blended over what was there.
+    begin_unblended();
+    DrawTexturePro(picture, source, dest, Vector2{0, 0}, 0.0f, WHITE);
+    end_unblended();
+}
+
 void present_render_target() {
-    const Rectangle shown = letterbox(GetScreenWidth(), GetScreenHeight());
+    const int width = GetScreenWidth();
+    const int height = GetScreenHeight();
+    const Rectangle shown = letterbox(width, height);
     use_picture_filter(render_target.texture, static_cast<int>(shown.width));
-    ClearBackground(BLACK);
+    // The copy replaces every pixel it covers: only bars need clearing.
+    const bool bars = shown.x != 0.0f || shown.y != 0.0f || shown.width != static_cast<float>(width) ||
+                      shown.height != static_cast<float>(height);
+    if (bars) ClearBackground(BLACK);
     copy_picture(render_target.texture, shown);
 }

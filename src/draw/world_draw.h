@@ -17,6 +17,11 @@ extern DrawListEntry draw_list[ENTITY_COUNT];
 
 // The whole picture of one frame into the render target, then onto the window.
 void draw_world();
+// Between these two, drawing replaces pixels instead of blending over them:
+// for pictures with no transparent pixel the result is the same, and
+// software OpenGL fills it much faster.
+void begin_unblended();
+void end_unblended();
 // Draws a render texture's picture the right way up into dest, colours and
 // alpha as they are.
 void copy_picture(const Texture2D &picture, Rectangle dest);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "draw/animation.h"
 #include "shell/asset_loaders.h"
@@ -25,6 +27,50 @@ RenderTexture2D render_target;
 Vector2 screen_size;
 
 namespace {
+
+// The pictures that are drawn without blending where they have no
+// transparent pixel, cut into cells: strips of cell_width pixels across
+// the whole height, or the whole picture when cell_width is 0. Found out
+// when they are loaded.
+struct OpaqueCells {
+    const Texture2D *picture;
+    int cell_width;
+    std::vector<bool> opaque;
+};
+
+OpaqueCells opaque_cells[] = {
+    {&tex_title_bg, 0, {}},
+    {&tex_summary_bg, 0, {}},
+    {&tex_tiles, TILE_CELL_PIXELS, {}},
+};
+
+OpaqueCells *opaque_cells_of(const Texture2D *picture) {
+    for (OpaqueCells &cells : opaque_cells) {
+        if (cells.picture == picture) return &cells;
+    }
+    return nullptr;
+}
+
+bool strip_is_opaque(const Color *pixels, const Image &image, int left, int width) {
+    for (int y = 0; y < image.height; ++y) {
+        const Color *row = pixels + static_cast<size_t>(y) * image.width + left;
+        for (int x = 0; x < width; ++x) {
+            if (row[x].a != 255) return false;
+        }
+    }
+    return true;
+}
+
+void find_opaque_cells(const Image &image, OpaqueCells *cells) {
+    cells->opaque.clear();
+    if (!IsImageValid(image)) return;
+    Color *pixels = LoadImageColors(image);
+    if (pixels == nullptr) return;
+    const int width = cells->cell_width > 0 ? cells->cell_width : image.width;
+    for (int left = 0; left + width <= image.width; left += width)
+        cells->opaque.push_back(strip_is_opaque(pixels, image, left, width));
+    UnloadImageColors(pixels);
+}
 
 struct TextureEntry {
     Texture2D *handle;
@@ -78,7 +124,18 @@ const char *const wave_uniforms[WAVE_UNIFORM_COUNT] = {"secondes", "freqX", "fre
                                                        "ampY",     "speedX", "speedY"};
 
 void load_textures(const TextureEntry *entries, size_t count) {
-    for (size_t i = 0; i < count; ++i) *entries[i].handle = load_texture_checked(data_path(entries[i].file).c_str());
+    for (size_t i = 0; i < count; ++i) {
+        const std::string file = data_path(entries[i].file);
+        OpaqueCells *cells = opaque_cells_of(entries[i].handle);
+        if (cells == nullptr) {
+            *entries[i].handle = load_texture_checked(file.c_str());
+            continue;
+        }
+        Image image = load_image_checked(file.c_str());
+        find_opaque_cells(image, cells);
+        *entries[i].handle = texture_from_image_checked(image);
+        UnloadImage(image);
+    }
 }
 
 // Every sound is loaded before any is tuned.
@@ -116,6 +173,11 @@ void load_catalogue() {
     for (const SoundRow &row : sound_rows) {
         if (!row.keeps_defaults) set_sound(row.slot, row.pitch, row.volume);
     }
+}
+
+bool opaque_cell(const Texture2D &picture, int cell) {
+    const OpaqueCells *cells = opaque_cells_of(&picture);
+    return cells != nullptr && cell >= 0 && static_cast<size_t>(cell) < cells->opaque.size() && cells->opaque[cell];
 }
 
 void exit_handler() {

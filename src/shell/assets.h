@@ -20,6 +20,14 @@ extern Font font_16x_bubble, font_3x_square, font_7x_buck, font_c_font;
 extern Shader wave_shader, scroll_shader;
 extern int wave_locs[WAVE_UNIFORM_COUNT];
 extern int scroll_locs[2];
+// The tile sheet is a row of square cells, one per block picture.
+constexpr int TILE_CELL_PIXELS = 64;
+// True when no pixel of that cell of the picture is transparent, so drawing
+// it needs no blending. The tile sheet is looked at cell by cell, the title
+// and summary backgrounds whole (cell 0); false for any other picture or a
+// cell the picture does not have.
+bool opaque_cell(const Texture2D &picture, int cell);
+
 // The picture is drawn SCREEN_PIXELS square into render_target, then onto the window.
 constexpr int SCREEN_PIXELS = 1024;
 
