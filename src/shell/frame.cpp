@@ -67,6 +67,7 @@ void next_frame() {
 // under its panel (paused: no steps at all) or the fixed steps this frame's
 // time is worth and the picture.
 void run_frame() {
+    follow_window_frame();
     handle_window_keys();
     toggle_vsync();
     toggle_debug_overlay();

@@ -31,18 +31,11 @@ ScreenRect work_area() {
     return ScreenRect{r.x, r.y, r.w, r.h};
 }
 
-// The window manager frames a window only once it is mapped; a desktop
-// without one never does, so the wait is short.
+// The window's frame as the window manager has drawn it so far: none until
+// it frames the mapped window, and never on a desktop without one.
 FrameBorders frame_borders() {
     FrameBorders b{0, 0, 0, 0};
-    for (int waited_ms = 0; waited_ms < 250; waited_ms += 10) {
-        SDL_PumpEvents();
-        if (SDL_GetWindowBordersSize(sdl_window(), &b.top, &b.left, &b.bottom, &b.right) == 0 &&
-            (b.top | b.left | b.bottom | b.right) != 0) {
-            break;
-        }
-        SDL_Delay(10);
-    }
+    if (SDL_GetWindowBordersSize(sdl_window(), &b.top, &b.left, &b.bottom, &b.right) != 0) return FrameBorders{};
     return b;
 }
 
@@ -91,6 +84,7 @@ void open_game_window() {
 }
 
 void fit_window_to_screen() {}
+void follow_window_frame() {}
 void set_window_icon(const char *) {}
 void handle_window_keys() {}
 #else
@@ -100,10 +94,38 @@ void open_game_window() {
     SetWindowMinSize(SMALLEST_SIDE, SMALLEST_SIDE);
 }
 
-void fit_window_to_screen() {
-    const ScreenRect place = place_square_window(work_area(), frame_borders(), SCREEN_PIXELS);
+namespace {
+
+// The window is placed at once with the frame known then; a window manager
+// frames it a moment later (or only when it leaves a full screen it started
+// in), and it is placed again when its frame first shows within this time,
+// rather than start-up waiting for it.
+constexpr double FRAME_WAIT_SECONDS = 0.5;
+double frame_wait_ends = 0.0;   // 0: not waiting
+bool placed_with_frame = false;
+
+bool has_frame(FrameBorders b) { return (b.top | b.left | b.bottom | b.right) != 0; }
+
+void place_window(FrameBorders borders) {
+    const ScreenRect place = place_square_window(work_area(), borders, SCREEN_PIXELS);
     SetWindowSize(place.width, place.height);
     SetWindowPosition(place.x, place.y);
+    placed_with_frame = has_frame(borders);
+    frame_wait_ends = placed_with_frame ? 0.0 : GetTime() + FRAME_WAIT_SECONDS;
+}
+
+}  // namespace
+
+void fit_window_to_screen() { place_window(frame_borders()); }
+
+void follow_window_frame() {
+    if (frame_wait_ends == 0.0 || is_fullscreen()) return;
+    const FrameBorders borders = frame_borders();
+    if (has_frame(borders)) {
+        place_window(borders);
+    } else if (GetTime() > frame_wait_ends) {
+        frame_wait_ends = 0.0;
+    }
 }
 
 void set_window_icon(const char *file) {
@@ -132,6 +154,8 @@ void set_fullscreen(bool on) {
     // In a browser the page fills the screen, the picture letterboxed in it.
     set_page_full_screen(on);
 #else
-    if (on != is_fullscreen()) ToggleBorderlessWindowed();
+    if (on == is_fullscreen()) return;
+    ToggleBorderlessWindowed();
+    if (!on && !placed_with_frame) frame_wait_ends = GetTime() + FRAME_WAIT_SECONDS;
 #endif
 }

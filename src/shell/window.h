@@ -16,9 +16,13 @@ struct FrameBorders {
 ScreenRect place_square_window(ScreenRect work_area, FrameBorders borders, int side);
 
 // Opens the window at the picture's full size (the size the game reports as
-// opened at); fit_window_to_screen then gives it its place.
+// opened at); fit_window_to_screen then gives it its place, with the frame
+// the window manager has given it so far.
 void open_game_window();
 void fit_window_to_screen();
+// Once a frame: places the window again when the window manager first
+// frames it, in the moment after start-up.
+void follow_window_frame();
 // The window's icon, from a picture in the game's data.
 void set_window_icon(const char *file);
 
