@@ -13,13 +13,13 @@ struct SlotSet {
     uint64_t words[SLOT_WORDS];
 };
 
-inline void add_slot(SlotSet &set, int32_t slot) { set.words[slot / 64] |= uint64_t{1} << (slot % 64); }
+constexpr void add_slot(SlotSet &set, int32_t slot) { set.words[slot / 64] |= uint64_t{1} << (slot % 64); }
 
-inline void remove_slot(SlotSet &set, int32_t slot) { set.words[slot / 64] &= ~(uint64_t{1} << (slot % 64)); }
+constexpr void remove_slot(SlotSet &set, int32_t slot) { set.words[slot / 64] &= ~(uint64_t{1} << (slot % 64)); }
 
 // The lowest slot from `from` (0 or more) up in the set; ENTITY_COUNT if
-// there is none. Inline: loops over a set call it once a slot.
-inline int32_t next_slot(const SlotSet &set, int32_t from) {
+// there is none.
+constexpr int32_t next_slot(const SlotSet &set, int32_t from) {
     int32_t word = from / 64;
     if (word >= SLOT_WORDS) return ENTITY_COUNT;
     uint64_t bits = set.words[word] & (~uint64_t{0} << (from % 64));
