@@ -8,6 +8,7 @@ namespace {
 
 constexpr int32_t BAND_PIXELS = 128;
 constexpr int32_t BAND_COUNT = GRID_SIZE * BLOCK_PIXELS / BAND_PIXELS;
+static_assert(BAND_COUNT <= 127, "a slot's band is kept in an int8_t");
 
 // Every record starts at (0, 0), in the first band of each axis.
 constexpr SlotSet every_slot() {
