@@ -49,8 +49,6 @@ constexpr const char *GAME_CONTROLS =
 
 float pulse() { return static_cast<float>(std::sin(pulse_angle * DEG)); }
 
-// The four pictures sweep across the top a quarter period apart, bobbing and
-// fading with the bob.
 // A background over the whole screen, unblended when it has no transparent
 // pixel.
 void draw_background(const Texture2D &picture) {
@@ -60,6 +58,8 @@ void draw_background(const Texture2D &picture) {
     if (opaque) end_unblended();
 }
 
+// The four pictures sweep across the top a quarter period apart, bobbing and
+// fading with the bob.
 void draw_orbiting_pictures() {
     for (int k = 0; k < 4; ++k) {
         const double a = (orbit_angle + 90.0 * k) * DEG;

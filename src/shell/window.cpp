@@ -106,12 +106,18 @@ bool placed_with_frame = false;
 
 bool has_frame(FrameBorders b) { return (b.top | b.left | b.bottom | b.right) != 0; }
 
+void wait_for_frame() { frame_wait_ends = GetTime() + FRAME_WAIT_SECONDS; }
+
 void place_window(FrameBorders borders) {
     const ScreenRect place = place_square_window(work_area(), borders, SCREEN_PIXELS);
     SetWindowSize(place.width, place.height);
     SetWindowPosition(place.x, place.y);
     placed_with_frame = has_frame(borders);
-    frame_wait_ends = placed_with_frame ? 0.0 : GetTime() + FRAME_WAIT_SECONDS;
+    if (placed_with_frame) {
+        frame_wait_ends = 0.0;
+    } else {
+        wait_for_frame();
+    }
 }
 
 }  // namespace
@@ -156,6 +162,6 @@ void set_fullscreen(bool on) {
 #else
     if (on == is_fullscreen()) return;
     ToggleBorderlessWindowed();
-    if (!on && !placed_with_frame) frame_wait_ends = GetTime() + FRAME_WAIT_SECONDS;
+    if (!on && !placed_with_frame) wait_for_frame();
 #endif
 }

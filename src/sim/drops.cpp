@@ -199,7 +199,7 @@ void repel(int32_t slot) {
     // Turning a walker moves nobody, so the slots near the source stay the
     // slots near it for the whole loop.
     const SlotSet near = slots_near(source, REPEL_REACH);
-    for (int32_t i = next_slot(near, 0); i < ENTITY_COUNT; i = next_slot(near, i + 1)) {
+    for (const int32_t i : slots_in(near)) {
         Entity &w = entities[i];
         if (i == slot || !repel_target(source, w) || w.nav_tile != -1) continue;
         if (whole_distance(source, w) >= REPEL_REACH) continue;

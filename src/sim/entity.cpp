@@ -86,7 +86,7 @@ void write_free_values(Entity &e) {
 }  // namespace
 
 int32_t find_free_slot() {
-    for (int32_t slot = next_slot(maybe_free, 0); slot < ENTITY_COUNT; slot = next_slot(maybe_free, slot + 1)) {
+    for (const int32_t slot : slots_in(maybe_free)) {
         if (!entities[slot].active) return slot;
         mark_taken(slot);
     }
@@ -131,8 +131,7 @@ void move_entity(Entity &e, float x, float y) {
 
 int32_t first_attached(int32_t parent) {
     if (!valid_slot(parent)) return first_attached_by_scan(parent);
-    const SlotSet &maybe = attached[parent];
-    for (int32_t slot = next_slot(maybe, 0); slot < ENTITY_COUNT; slot = next_slot(maybe, slot + 1)) {
+    for (const int32_t slot : slots_in(attached[parent])) {
         if (attached_to(slot, parent)) return slot;
     }
     return -1;
@@ -152,8 +151,7 @@ void kill_entity(uint32_t slot) {
         return;
     }
     const int32_t parent = static_cast<int32_t>(slot);
-    const SlotSet &maybe = attached[parent];
-    for (int32_t i = next_slot(maybe, 0); i < ENTITY_COUNT; i = next_slot(maybe, i + 1)) {
+    for (const int32_t i : slots_in(attached[parent])) {
         if (i != parent && attached_to(i, parent)) entities[i].state = STATE_ORPHANED;
     }
     const uint32_t box = static_cast<uint32_t>(entities[slot].text_trigger);

@@ -94,7 +94,7 @@ int32_t count_kind_near(int32_t slot, int32_t radius, int32_t kind) {
     const Entity &centre = entities[slot];
     int32_t count = 0;
     const SlotSet near = slots_near(centre, radius + 1);
-    for (int32_t i = next_slot(near, 0); i < ENTITY_COUNT; i = next_slot(near, i + 1)) {
+    for (const int32_t i : slots_in(near)) {
         const Entity &e = entities[i];
         if (!e.active || i == slot || e.kind != kind) continue;
         if (whole_distance(centre, e) <= radius) ++count;

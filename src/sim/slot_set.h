@@ -29,3 +29,30 @@ constexpr int32_t next_slot(const SlotSet &set, int32_t from) {
     }
     return word * 64 + std::countr_zero(bits);
 }
+
+// The slots of a set in rising order, for a range-for loop. Each step looks
+// for the next slot above the current one, so the loop may clear the bits of
+// slots it has passed.
+class SlotRange {
+public:
+    struct Iterator {
+        const SlotSet *set;
+        int32_t slot;
+        constexpr int32_t operator*() const { return slot; }
+        constexpr Iterator &operator++() {
+            slot = next_slot(*set, slot + 1);
+            return *this;
+        }
+        constexpr bool operator!=(const Iterator &other) const { return slot != other.slot; }
+    };
+    constexpr explicit SlotRange(const SlotSet &set) : set_(&set) {}
+    constexpr Iterator begin() const { return {set_, next_slot(*set_, 0)}; }
+    constexpr Iterator end() const { return {set_, ENTITY_COUNT}; }
+
+private:
+    const SlotSet *set_;
+};
+
+constexpr SlotRange slots_in(const SlotSet &set) { return SlotRange(set); }
+// The range only points at the set: it must outlive the loop.
+SlotRange slots_in(const SlotSet &&set) = delete;

@@ -184,7 +184,7 @@ void walker_attack(int32_t slot) {
     if (e.anim == ANIM_WALKER_HIT) return;
 
     const SlotSet near = slots_near(e, HIT_REACH);
-    for (int32_t i = next_slot(near, 0); i < ENTITY_COUNT; i = next_slot(near, i + 1)) {
+    for (const int32_t i : slots_in(near)) {
         const Entity &victim = entities[i];
         if (!victim.active || i == slot || victim.kind != target_kind) continue;
         if (whole_distance(e, victim) >= HIT_REACH) continue;

@@ -30,6 +30,8 @@ fail() {
     exit 1
 }
 
+source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
+
 start_window_manager() {
     openbox > "$work/openbox.log" 2>&1 &
     pids+=($!)
@@ -72,7 +74,8 @@ wait_for_geometry() {
     fail "window at $gx $gy, ${gw}x${gh}; expected $1 (x y w h)"
 }
 
-# The game polls the keyboard once a frame: hold each key a moment.
+# Under the window manager each key is held longer than the shared press
+# does, and the window given a moment to follow it.
 press() {
     xdotool keydown "$1"
     sleep 0.2
@@ -80,17 +83,6 @@ press() {
     sleep 0.2
 }
 
-# wait_for_exit PID SECONDS: sets status once the process has ended.
-wait_for_exit() {
-    local tenths=$(($2 * 10))
-    for _ in $(seq 1 "$tenths"); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && fail "still running $2 s later"
-    wait "$1"
-    status=$?
-}
 
 check_screen() {
     "$checker" "$shots/$1.png" "$gx" "$gy" "$gw" "$gh" ${2:-} || fail "screen check \"$1\""
@@ -146,7 +138,7 @@ window_fits_and_letterboxes)
     wait_for_geometry "$windowed"
     check_screen windowed_again --hud
     xdotool key --clearmodifiers alt+F4
-    wait_for_exit "$game" 5
+    wait_for_exit "$game" "still running 5 s later" 5
     [ "$status" -eq 0 ] || fail "closed by the window manager with status $status"
     check_quiet_start "$work/game.out"
     echo "PASS: fits 1366x768 at 743, letterboxed when resized, F11 and Alt+Enter full screen and back, closes with 0"
@@ -159,12 +151,12 @@ fullscreen_option)
     wait_for_geometry "311 20 743 743"
     grep -q -x 'fullscreen = off' "$XDG_CONFIG_HOME/vornash/settings.ini" || fail "F11 did not keep its choice"
     press Escape
-    wait_for_exit "$game" 5
+    wait_for_exit "$game" "still running 5 s later" 5
     [ "$status" -eq 0 ] || fail "status $status"
     start_game_from "$build" ./vornash --windowed
     wait_for_geometry "311 20 743 743"
     press Escape
-    wait_for_exit "$game" 5
+    wait_for_exit "$game" "still running 5 s later" 5
     echo "PASS: --fullscreen starts in full screen, F11 leaves it to the fitted window and keeps the choice"
     ;;
 close_button_in_a_blocking_loop)
@@ -174,7 +166,7 @@ close_button_in_a_blocking_loop)
     xdotool keydown j
     sleep 1
     xdotool key alt+F4
-    wait_for_exit "$game" 5
+    wait_for_exit "$game" "still running 5 s later" 5
     xdotool keyup j
     [ "$status" -eq 0 ] || fail "closed while J was held: status $status"
     echo "PASS: the close button ends the game with 0 while it waits for a key's release"
@@ -199,7 +191,7 @@ installed_game)
     sleep 1
     check_screen installed_title
     press Escape
-    wait_for_exit "$game" 5
+    wait_for_exit "$game" "still running 5 s later" 5
     [ "$status" -eq 0 ] || { restore_manifest; fail "the installed game ended with $status"; }
     grep -q -i 'failed' "$work/game.out" && { restore_manifest; fail "an asset did not load"; }
     make -s -C "$src" uninstall BUILD="$build" > "$work/uninstall.out" 2>&1
@@ -214,14 +206,14 @@ replay_runner_ends)
     start_game_from "$build" ./vornash-replay --bot start --seed 3
     sleep 2
     kill -TERM "$game"
-    wait_for_exit "$game" 5
+    wait_for_exit "$game" "still running 5 s later" 5
     [ "$status" -eq 0 ] || fail "the bot run ended with $status on SIGTERM"
     grep -q '^frames=' "$work/game.out" || fail "no summary after SIGTERM"
     printf 'VORNASH-REPLAY 1\nseed 5\n8000000 0.0166666675\n' > "$work/long.replay"
     start_game_from "$build" ./vornash-replay "$work/long.replay"
     sleep 2
     xdotool key alt+F4
-    wait_for_exit "$game" 5
+    wait_for_exit "$game" "still running 5 s later" 5
     [ "$status" -eq 0 ] || fail "the replay ended with $status on the close button"
     grep -q '^frames=' "$work/game.out" || fail "no summary after the close button"
     echo "PASS: vornash-replay ends on SIGTERM and on the close button"

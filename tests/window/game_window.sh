@@ -22,9 +22,10 @@ press() {   # press KEY
     xdotool keyup "$1"
 }
 
-# Waits up to ten seconds for PID to end and sets status to its exit status.
-wait_for_exit() {   # wait_for_exit PID WHAT
-    for _ in $(seq 1 100); do
+# Waits for PID to end, up to SECONDS (ten unless given), and sets status to
+# its exit status; fails with WHAT if it is still running then.
+wait_for_exit() {   # wait_for_exit PID WHAT [SECONDS]
+    for _ in $(seq 1 $(( ${3:-10} * 10 ))); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.1
     done
