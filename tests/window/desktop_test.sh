@@ -116,8 +116,13 @@ window_fits_and_letterboxes)
     wait_for_geometry "311 20 743 743"
     xprop -id "$wid" -notype 32c _NET_WM_ICON | grep -q '= 64, 64,' || fail "the window has no 64 x 64 icon"
     press Down
-    press z
-    sleep 3
+    # On a machine busy enough that one frame outlasts the key, the game never
+    # sees it held: Z is pressed again while the title still shows.
+    for _ in 1 2 3; do
+        press z
+        sleep 3
+        "$checker" "$shots/fitted.png" "$gx" "$gy" "$gw" "$gh" --hud > /dev/null 2>&1 && break
+    done
     check_screen fitted --hud
     xdotool windowsize "$wid" 900 500
     wait_for_geometry "$gx $gy 900 500"
