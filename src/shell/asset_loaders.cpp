@@ -68,14 +68,6 @@ Image load_image_checked(const char *file) {
     return Image{};
 }
 
-// Decoded, then handed to the GPU, as raylib's LoadTexture does it.
-Texture2D load_texture_checked(const char *file) {
-    Image image = load_image_checked(file);
-    const Texture2D texture = texture_from_image_checked(image);
-    UnloadImage(image);
-    return texture;
-}
-
 Texture2D texture_from_image_checked(const Image &image) {
     if (!IsImageValid(image)) return Texture2D{};
     Texture2D texture = LoadTextureFromImage(image);

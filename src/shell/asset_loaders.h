@@ -26,7 +26,6 @@ constexpr int MAX_IMAGE_FONT_GLYPHS = 256;
 // Pictures and maps: an empty image or texture when unusable, or not a PNG
 // within MAX_PICTURE_PIXELS.
 Image load_image_checked(const char *file);
-Texture2D load_texture_checked(const char *file);
 // The GPU copy of a decoded picture, or an empty texture.
 Texture2D texture_from_image_checked(const Image &image);
 // A decoded wave within the sound bounds, or an empty one.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -123,18 +124,34 @@ const SoundRow sound_rows[] = {
 const char *const wave_uniforms[WAVE_UNIFORM_COUNT] = {"secondes", "freqX", "freqY", "ampX",
                                                        "ampY",     "speedX", "speedY"};
 
-void load_textures(const TextureEntry *entries, size_t count) {
+// Decodes a picture and, for one drawn unblended where it can be, finds its
+// opaque cells. Neither needs the GPU, so this may run on another thread.
+Image decode_picture(const TextureEntry &entry) {
+    Image image = load_image_checked(data_path(entry.file).c_str());
+    if (OpaqueCells *cells = opaque_cells_of(entry.handle)) find_opaque_cells(image, cells);
+    return image;
+}
+
+constexpr size_t PICTURE_COUNT = sizeof pictures / sizeof pictures[0];
+constexpr size_t SHEET_COUNT = sizeof sheets / sizeof sheets[0];
+
+// The pictures, then the sheets, decoded.
+std::vector<Image> decode_pictures() {
+    std::vector<Image> images;
+    images.reserve(PICTURE_COUNT + SHEET_COUNT);
+    for (const TextureEntry &entry : pictures) images.push_back(decode_picture(entry));
+    for (const TextureEntry &entry : sheets) images.push_back(decode_picture(entry));
+    return images;
+}
+
+// Decoding started before the window opened, when it was.
+std::future<std::vector<Image>> pictures_ahead;
+
+// Hands decoded pictures to the GPU in the order of their entries.
+void upload_textures(const TextureEntry *entries, size_t count, std::vector<Image> &images, size_t first) {
     for (size_t i = 0; i < count; ++i) {
-        const std::string file = data_path(entries[i].file);
-        OpaqueCells *cells = opaque_cells_of(entries[i].handle);
-        if (cells == nullptr) {
-            *entries[i].handle = load_texture_checked(file.c_str());
-            continue;
-        }
-        Image image = load_image_checked(file.c_str());
-        find_opaque_cells(image, cells);
-        *entries[i].handle = texture_from_image_checked(image);
-        UnloadImage(image);
+        *entries[i].handle = texture_from_image_checked(images[first + i]);
+        UnloadImage(images[first + i]);
     }
 }
 
@@ -145,11 +162,20 @@ void load_sound_files() {
 
 }  // namespace
 
+void start_decoding_pictures() {
+    // The browser build has no threads: there the pictures are decoded when
+    // the catalogue is loaded.
+#if !defined(__EMSCRIPTEN__)
+    pictures_ahead = std::async(std::launch::async, decode_pictures);
+#endif
+}
+
 void load_catalogue() {
-    load_textures(pictures, sizeof pictures / sizeof pictures[0]);
+    std::vector<Image> images = pictures_ahead.valid() ? pictures_ahead.get() : decode_pictures();
+    upload_textures(pictures, PICTURE_COUNT, images, 0);
     map_images[0] = load_image_checked(data_path("gfx/map_0.png").c_str());
     map_images[1] = load_image_checked(data_path("gfx/map_1.png").c_str());
-    load_textures(sheets, sizeof sheets / sizeof sheets[0]);
+    upload_textures(sheets, SHEET_COUNT, images, PICTURE_COUNT);
 
     font_16x_bubble = load_font_checked(data_path("gfx/16x_bubble.png").c_str());
     font_3x_square = load_font_checked(data_path("gfx/3x_square.png").c_str());
@@ -186,6 +212,9 @@ void exit_handler() {
 
 void start_up() {
     SetTraceLogLevel(GAME_LOG_LEVEL);
+    // Opening the window keeps one core busy for most of the start-up; the
+    // pictures are decoded meanwhile.
+    start_decoding_pictures();
     open_game_window();
     watch_display_connection();
     screen_size = Vector2{static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};

@@ -37,7 +37,11 @@ extern Vector2 screen_size;
 // Opens the window and the audio device and loads the whole catalogue from
 // the data folder; afterwards the screen flow can run.
 void start_up();
-// Loads the textures, maps, fonts, shaders and sounds (needs a window).
+// Starts decoding the picture files on another thread, so that they are
+// ready when the catalogue is loaded.
+void start_decoding_pictures();
+// Loads the textures, maps, fonts, shaders and sounds (needs a window); the
+// pictures are decoded here unless their decoding was started earlier.
 void load_catalogue();
 // Closes the window when the process exits.
 void exit_handler();
