@@ -267,12 +267,17 @@ def run(dist):
         print("ok: F1 shows the counter and opens no tab")
 
         page.press("Z")
-        wait_for("the tutorial stage", lambda: mean_difference(page.shot(), title) > 25, timeout=30)
+        stage = wait_for("the tutorial stage",
+                         lambda: (lambda rows: rows if mean_difference(rows, title) > 25 else None)(page.shot()),
+                         timeout=30)
         print("ok: Z starts the tutorial")
 
         # The stage's banner stays up for about six seconds of game time. A
         # tab hidden for longer comes back paused, and resumes with it still up.
-        check(banner_shown(page.shot()), "the tutorial starts without its banner")
+        # It is looked for from the first shot of the stage on: on a busy
+        # machine one shot can take a second or more.
+        check(banner_shown(stage) or wait_for("the stage banner", lambda: banner_shown(page.shot()), timeout=3),
+              "the tutorial starts without its banner")
         page.command("Emulation.setFocusEmulationEnabled", enabled=False)
         other = browser.command("Target.createTarget", url="about:blank")["targetId"]
         check(page.evaluate("document.visibilityState") == "hidden", "a second tab does not hide the game's")
