@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "draw/animation.h"
+#include "draw/blit.h"
 #include "draw/results.h"
 #include "draw/world_draw.h"
 #include "shell/assets.h"
@@ -49,10 +50,12 @@ constexpr const char *GAME_CONTROLS =
 
 float pulse() { return static_cast<float>(std::sin(pulse_angle * DEG)); }
 
-// A background over the whole screen, unblended when it has no transparent
-// pixel.
+// A background over the whole screen: copied in when it has no transparent
+// pixel (a blit of its screen copy, or drawn unblended), else drawn blended.
 void draw_background(const Texture2D &picture) {
     const bool opaque = opaque_cell(picture, 0);
+    const bool fills_screen = static_cast<float>(picture.width) * PICTURE_SCALE == static_cast<float>(SCREEN_PIXELS);
+    if (opaque && fills_screen && blit_over_target(screen_copy(picture), render_target)) return;
     if (opaque) begin_unblended();
     DrawTextureEx(picture, Vector2{0, 0}, 0.0f, PICTURE_SCALE, WHITE);
     if (opaque) end_unblended();

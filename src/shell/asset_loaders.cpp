@@ -68,6 +68,22 @@ Image load_image_checked(const char *file) {
     return Image{};
 }
 
+Image enlarged_bottom_up(const Image &image, int scale) {
+    if (!IsImageValid(image) || scale < 1) return Image{};
+    Color *pixels = LoadImageColors(image);
+    if (pixels == nullptr) return Image{};
+    const int width = image.width * scale;
+    const int height = image.height * scale;
+    auto *enlarged = static_cast<Color *>(MemAlloc(static_cast<unsigned int>(sizeof(Color) * width * height)));
+    for (int y = 0; y < height; ++y) {
+        const Color *row = pixels + static_cast<size_t>(image.height - 1 - y / scale) * image.width;
+        Color *out = enlarged + static_cast<size_t>(y) * width;
+        for (int x = 0; x < width; ++x) out[x] = row[x / scale];
+    }
+    UnloadImageColors(pixels);
+    return Image{enlarged, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+
 Texture2D texture_from_image_checked(const Image &image) {
     if (!IsImageValid(image)) return Texture2D{};
     Texture2D texture = LoadTextureFromImage(image);

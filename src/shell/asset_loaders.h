@@ -26,6 +26,10 @@ constexpr int MAX_IMAGE_FONT_GLYPHS = 256;
 // Pictures and maps: an empty image or texture when unusable, or not a PNG
 // within MAX_PICTURE_PIXELS.
 Image load_image_checked(const char *file);
+// `image` `scale` times as large, each pixel a square of scale x scale, with
+// its rows in the opposite order (the bottom row first); an empty image for
+// an unusable image or a scale below 1.
+Image enlarged_bottom_up(const Image &image, int scale);
 // The GPU copy of a decoded picture, or an empty texture.
 Texture2D texture_from_image_checked(const Image &image);
 // A decoded wave within the sound bounds, or an empty one.

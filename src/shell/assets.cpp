@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/animation.h"
+#include "draw/blit.h"
 #include "shell/asset_loaders.h"
 #include "shell/audio_start.h"
 #include "shell/data_folder.h"
@@ -44,6 +45,26 @@ OpaqueCells opaque_cells[] = {
     {&tex_summary_bg, 0, {}},
     {&tex_tiles, TILE_CELL_PIXELS, {}},
 };
+
+// The opaque backgrounds once more, enlarged to the screen's size and with
+// their rows bottom first as the render target keeps its rows: a
+// framebuffer blit copies them in as they are.
+struct ScreenCopy {
+    const Texture2D *picture;
+    Texture2D copy;
+};
+
+ScreenCopy screen_copies[] = {
+    {&tex_title_bg, {}},
+    {&tex_summary_bg, {}},
+};
+
+ScreenCopy *screen_copy_of(const Texture2D *picture) {
+    for (ScreenCopy &entry : screen_copies) {
+        if (entry.picture == picture) return &entry;
+    }
+    return nullptr;
+}
 
 OpaqueCells *opaque_cells_of(const Texture2D *picture) {
     for (OpaqueCells &cells : opaque_cells) {
@@ -124,34 +145,53 @@ const SoundRow sound_rows[] = {
 const char *const wave_uniforms[WAVE_UNIFORM_COUNT] = {"secondes", "freqX", "freqY", "ampX",
                                                        "ampY",     "speedX", "speedY"};
 
+// A picture decoded, with its screen copy when it has one.
+struct DecodedPicture {
+    Image image;
+    Image screen_copy;
+};
+
+// The screen copy of an opaque square picture whose side divides the
+// screen's; an empty image for any other.
+Image screen_copy_image(const Texture2D *handle, const Image &image) {
+    const bool fits = image.width > 0 && image.width == image.height && SCREEN_PIXELS % image.width == 0;
+    if (screen_copy_of(handle) == nullptr || !fits || !opaque_cell(*handle, 0)) return Image{};
+    return enlarged_bottom_up(image, SCREEN_PIXELS / image.width);
+}
+
 // Decodes a picture and, for one drawn unblended where it can be, finds its
-// opaque cells. Neither needs the GPU, so this may run on another thread.
-Image decode_picture(const TextureEntry &entry) {
-    Image image = load_image_checked(data_path(entry.file).c_str());
-    if (OpaqueCells *cells = opaque_cells_of(entry.handle)) find_opaque_cells(image, cells);
-    return image;
+// opaque cells and makes its screen copy when asked to. None of it needs the
+// GPU, so this may run on another thread.
+DecodedPicture decode_picture(const TextureEntry &entry, bool screen_copies) {
+    DecodedPicture decoded{load_image_checked(data_path(entry.file).c_str()), Image{}};
+    if (OpaqueCells *cells = opaque_cells_of(entry.handle)) find_opaque_cells(decoded.image, cells);
+    if (screen_copies) decoded.screen_copy = screen_copy_image(entry.handle, decoded.image);
+    return decoded;
 }
 
 constexpr size_t PICTURE_COUNT = sizeof pictures / sizeof pictures[0];
 constexpr size_t SHEET_COUNT = sizeof sheets / sizeof sheets[0];
 
 // The pictures, then the sheets, decoded.
-std::vector<Image> decode_pictures() {
-    std::vector<Image> images;
-    images.reserve(PICTURE_COUNT + SHEET_COUNT);
-    for (const TextureEntry &entry : pictures) images.push_back(decode_picture(entry));
-    for (const TextureEntry &entry : sheets) images.push_back(decode_picture(entry));
-    return images;
+std::vector<DecodedPicture> decode_pictures(bool screen_copies) {
+    std::vector<DecodedPicture> decoded;
+    decoded.reserve(PICTURE_COUNT + SHEET_COUNT);
+    for (const TextureEntry &entry : pictures) decoded.push_back(decode_picture(entry, screen_copies));
+    for (const TextureEntry &entry : sheets) decoded.push_back(decode_picture(entry, screen_copies));
+    return decoded;
 }
 
 // Decoding started before the window opened, when it was.
-std::future<std::vector<Image>> pictures_ahead;
+std::future<std::vector<DecodedPicture>> pictures_ahead;
 
 // Hands decoded pictures to the GPU in the order of their entries.
-void upload_textures(const TextureEntry *entries, size_t count, std::vector<Image> &images, size_t first) {
+void upload_textures(const TextureEntry *entries, size_t count, std::vector<DecodedPicture> &decoded, size_t first) {
     for (size_t i = 0; i < count; ++i) {
-        *entries[i].handle = texture_from_image_checked(images[first + i]);
-        UnloadImage(images[first + i]);
+        DecodedPicture &picture = decoded[first + i];
+        *entries[i].handle = texture_from_image_checked(picture.image);
+        if (ScreenCopy *copy = screen_copy_of(entries[i].handle)) copy->copy = texture_from_image_checked(picture.screen_copy);
+        UnloadImage(picture.image);
+        UnloadImage(picture.screen_copy);
     }
 }
 
@@ -166,12 +206,14 @@ void start_decoding_pictures() {
     // The browser build has no threads: there the pictures are decoded when
     // the catalogue is loaded.
 #if !defined(__EMSCRIPTEN__)
-    pictures_ahead = std::async(std::launch::async, decode_pictures);
+    // Only desktop OpenGL builds have threads, and they all blit.
+    pictures_ahead = std::async(std::launch::async, decode_pictures, true);
 #endif
 }
 
 void load_catalogue() {
-    std::vector<Image> images = pictures_ahead.valid() ? pictures_ahead.get() : decode_pictures();
+    std::vector<DecodedPicture> images =
+        pictures_ahead.valid() ? pictures_ahead.get() : decode_pictures(framebuffer_blit_available());
     upload_textures(pictures, PICTURE_COUNT, images, 0);
     map_images[0] = load_image_checked(data_path("gfx/map_0.png").c_str());
     map_images[1] = load_image_checked(data_path("gfx/map_1.png").c_str());
@@ -199,6 +241,12 @@ void load_catalogue() {
     for (const SoundRow &row : sound_rows) {
         if (!row.keeps_defaults) set_sound(row.slot, row.pitch, row.volume);
     }
+}
+
+const Texture2D &screen_copy(const Texture2D &picture) {
+    static const Texture2D none{};
+    const ScreenCopy *entry = screen_copy_of(&picture);
+    return entry != nullptr ? entry->copy : none;
 }
 
 bool opaque_cell(const Texture2D &picture, int cell) {

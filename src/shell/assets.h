@@ -27,6 +27,10 @@ constexpr int TILE_CELL_PIXELS = 64;
 // and summary backgrounds whole (cell 0); false for any other picture or a
 // cell the picture does not have.
 bool opaque_cell(const Texture2D &picture, int cell);
+// An opaque background enlarged to the screen's size with its rows bottom
+// first, ready to be blitted into the render target; an empty texture for a
+// picture that has none or where the GL cannot blit.
+const Texture2D &screen_copy(const Texture2D &picture);
 
 // The picture is drawn SCREEN_PIXELS square into render_target, then onto the window.
 constexpr int SCREEN_PIXELS = 1024;

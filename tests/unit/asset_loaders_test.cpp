@@ -141,6 +141,37 @@ TEST(ImageFontLayout, CountsGlyphsOnlyInAPictureRaylibCanScan) {
     EXPECT_EQ(image_font_glyph_count(Image{}), 0) << "an empty image";
 }
 
+bool same_colour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// The screen copy of a background is blitted in as it is, so every pixel
+// must be the one the picture shows there when drawn as large: a 3 x 2
+// picture of six colours, enlarged twice and turned bottom row first.
+TEST(EnlargedBottomUp, EachPixelBecomesASquareAndTheRowsTurnOver) {
+    const Color top[3] = {RED, GREEN, BLUE};
+    const Color bottom[3] = {YELLOW, WHITE, BLACK};
+    Image picture = GenImageColor(3, 2, BLANK);
+    for (int x = 0; x < 3; ++x) {
+        ImageDrawPixel(&picture, x, 0, top[x]);
+        ImageDrawPixel(&picture, x, 1, bottom[x]);
+    }
+    Image enlarged = enlarged_bottom_up(picture, 2);
+    ASSERT_EQ(enlarged.width, 6);
+    ASSERT_EQ(enlarged.height, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            const Color wanted = y < 2 ? bottom[x / 2] : top[x / 2];
+            EXPECT_TRUE(same_colour(GetImageColor(enlarged, x, y), wanted)) << "pixel " << x << ", " << y;
+        }
+    }
+    UnloadImage(enlarged);
+    Image turned = enlarged_bottom_up(picture, 1);
+    EXPECT_TRUE(same_colour(GetImageColor(turned, 0, 0), YELLOW)) << "scale 1 only turns the rows over";
+    UnloadImage(turned);
+    EXPECT_EQ(enlarged_bottom_up(picture, 0).data, nullptr) << "a scale below 1";
+    EXPECT_EQ(enlarged_bottom_up(Image{}, 2).data, nullptr) << "an empty picture";
+    UnloadImage(picture);
+}
+
 TEST(ImageFontLayout, ShippedFontsHoldEveryPrintableCharacter) {
     for (const char *name : SHIPPED_FONTS) {
         Image picture = load_image_checked(source_asset(std::string("gfx/") + name).c_str());
