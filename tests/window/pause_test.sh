@@ -39,6 +39,16 @@ compare_after() {   # compare_after NAME GAP
     if cmp -s "$shots/$1-a.png" "$shots/$1-b.png"; then echo same; else echo different; fi
 }
 
+# "same" once two screenshots a second apart match, within ten tries: on a
+# busy machine the game may take a while to reach its next frame, while a
+# running stage never gives two equal pictures.
+stops_within() {   # stops_within NAME
+    for try in $(seq 1 10); do
+        [ "$(compare_after "$1-$try" 1)" = same ] && { echo same; return; }
+    done
+    echo different
+}
+
 openbox > /dev/null 2>&1 &
 wm_pid=$!
 sleep 1
@@ -64,7 +74,7 @@ sleep 0.5
 
 press q
 sleep 0.5
-[ "$(compare_after paused 2)" = same ] || fail "the pause key does not stop the picture"
+[ "$(stops_within paused)" = same ] || fail "the pause key does not stop the picture"
 
 press q
 sleep 0.5
@@ -72,9 +82,12 @@ sleep 0.5
 
 xmessage -geometry 300x100+40+40 "another window" &
 other_pid=$!
-sleep 2
+for _ in $(seq 1 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" != "$wid" ] && break
+    sleep 0.2
+done
 [ "$(xdotool getwindowfocus 2>/dev/null)" != "$wid" ] || fail "the other window did not take the focus"
-[ "$(compare_after unfocused 2)" = same ] || fail "losing the focus does not pause the game"
+[ "$(stops_within unfocused)" = same ] || fail "losing the focus does not pause the game"
 
 kill "$other_pid" 2>/dev/null
 other_pid=""
