@@ -35,29 +35,11 @@ unsigned int framebuffer_of(const Texture2D &picture) {
     return framebuffer;
 }
 
-// An unscaled, unflipped copy of a width x height block between the bound
-// read and draw framebuffers. rlBlitFramebuffer hands its numbers on as
-// OpenGL's corner pairs: the third and fourth of each are the far corner.
-void blit(int width, int height, int to_x, int to_y) {
-    rlBlitFramebuffer(0, 0, width, height, to_x, to_y, to_x + width, to_y + height, COLOUR_BUFFER_BIT);
-}
-
 }  // namespace
 
 bool framebuffer_blit_available() {
     const int version = rlGetVersion();
     return version == RL_OPENGL_33 || version == RL_OPENGL_43 || version == RL_OPENGL_ES_30;
-}
-
-void blit_to_window(const RenderTexture2D &picture, int left, int top, int window_height) {
-    // Both framebuffers keep their rows bottom first, so the copy is not flipped.
-    const int width = picture.texture.width;
-    const int height = picture.texture.height;
-    rlDrawRenderBatchActive();
-    rlBindFramebuffer(RL_READ_FRAMEBUFFER, picture.id);
-    rlBindFramebuffer(RL_DRAW_FRAMEBUFFER, 0);
-    blit(width, height, left, window_height - top - height);
-    rlDisableFramebuffer();
 }
 
 bool blit_over_target(const Texture2D &picture, const RenderTexture2D &target) {
@@ -69,7 +51,10 @@ bool blit_over_target(const Texture2D &picture, const RenderTexture2D &target) {
     if (source != 0) {
         rlBindFramebuffer(RL_READ_FRAMEBUFFER, source);
         rlBindFramebuffer(RL_DRAW_FRAMEBUFFER, target.id);
-        blit(picture.width, picture.height, 0, 0);
+        // rlBlitFramebuffer hands its numbers on as OpenGL's corner pairs:
+        // the third and fourth of each are the far corner, not a size.
+        rlBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, picture.width, picture.height,
+                          COLOUR_BUFFER_BIT);
     }
     rlEnableFramebuffer(target.id);
     return source != 0;

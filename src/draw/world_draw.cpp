@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "draw/animation.h"
-#include "draw/blit.h"
 #include "draw/cat_outline.h"
 #include "draw/hud.h"
 #include "draw/letterbox.h"
@@ -297,14 +296,10 @@ void present_render_target() {
     const int width = GetScreenWidth();
     const int height = GetScreenHeight();
     const Rectangle shown = letterbox(width, height);
+    use_picture_filter(render_target.texture, static_cast<int>(shown.width));
     // The copy replaces every pixel it covers: only bars need clearing.
     const bool bars = shown.x != 0.0f || shown.y != 0.0f || shown.width != static_cast<float>(width) ||
                       shown.height != static_cast<float>(height);
     if (bars) ClearBackground(BLACK);
-    if (shown.width == static_cast<float>(render_target.texture.width) && framebuffer_blit_available()) {
-        blit_to_window(render_target, static_cast<int>(shown.x), static_cast<int>(shown.y), height);
-        return;
-    }
-    use_picture_filter(render_target.texture, static_cast<int>(shown.width));
     copy_picture(render_target.texture, shown);
 }

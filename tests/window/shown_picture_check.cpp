@@ -1,12 +1,14 @@
 // Checks that the window shows the drawn picture pixel for pixel: in a window
-// of the picture's own size, and centred between black bars in a wider one.
-// Both copy the picture unscaled, which is a framebuffer blit where the GL
-// has one. Needs an X screen of at least 1280 x 1024 and no window manager,
-// so that the window stands where it asks to.
+// of the picture's own size, and centred between black bars in a wider one;
+// and that a background blitted into the picture from its screen copy is the
+// very one drawn there as a quad. Needs an X screen of at least 1280 x 1024
+// and no window manager, so that the window stands where it asks to.
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 
+#include "draw/blit.h"
 #include "draw/world_draw.h"
 #include "raylib.h"
 #include "shell/assets.h"
@@ -69,18 +71,47 @@ void check_shown(const char *scene) {
     UnloadImage(picture);
 }
 
+bool same_pixels(const Image &a, const Image &b) {
+    const size_t bytes = static_cast<size_t>(a.width) * a.height * 3;
+    return a.width == b.width && a.height == b.height && std::memcmp(a.data, b.data, bytes) == 0;
+}
+
+// The background drawn over the whole picture as a quad, then copied in from
+// its screen copy over a picture of another colour.
+void check_background_copy(const Texture2D &picture, const char *scene) {
+    BeginTextureMode(render_target);
+    begin_unblended();
+    DrawTextureEx(picture, Vector2{0, 0}, 0.0f, static_cast<float>(SCREEN_PIXELS) / picture.width, WHITE);
+    end_unblended();
+    EndTextureMode();
+    Image drawn = shot_program::read_back();
+    BeginTextureMode(render_target);
+    ClearBackground(MAGENTA);
+    const bool copied = blit_over_target(screen_copy(picture), render_target);
+    EndTextureMode();
+    Image blitted = shot_program::read_back();
+    expect(copied, scene, "the background is copied in with a blit");
+    expect(same_pixels(drawn, blitted), scene, "the copy has the very pixels the quad draws");
+    UnloadImage(drawn);
+    UnloadImage(blitted);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     if (!shot_program::open(argc, argv, "shown_picture_check", "shown picture")) return 2;
+    check_background_copy(tex_title_bg, "the title background");
+    check_background_copy(tex_summary_bg, "the summary background");
     screen_state = SCREEN_TITLE;
     check_shown("a window of the picture's size");
 
-    // The whole wider window must stay on the screen to be read.
+    // The whole wider window must stay on the screen to be read. raylib
+    // takes the new size at once but draws to it only once the window
+    // system has reported it.
     SetWindowPosition(0, 0);
     SetWindowSize(WIDE_WINDOW, SCREEN_PIXELS);
-    for (int i = 0; i < RESIZE_FRAMES && GetScreenWidth() != WIDE_WINDOW; ++i) draw_world();
-    expect(GetScreenWidth() == WIDE_WINDOW, "a wider window", "the window took its new width");
+    for (int i = 0; i < RESIZE_FRAMES && GetRenderWidth() != WIDE_WINDOW; ++i) draw_world();
+    expect(GetRenderWidth() == WIDE_WINDOW, "a wider window", "the window took its new width");
     check_shown("a wider window");
     return shot_program::close();
 }
