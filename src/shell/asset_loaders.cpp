@@ -70,6 +70,8 @@ Image load_image_checked(const char *file) {
 
 Image enlarged_bottom_up(const Image &image, int scale) {
     if (!IsImageValid(image) || scale < 1) return Image{};
+    const long long enlarged_pixels = static_cast<long long>(image.width) * scale * image.height * scale;
+    if (enlarged_pixels > MAX_PICTURE_PIXELS) return Image{};
     Color *pixels = LoadImageColors(image);
     if (pixels == nullptr) return Image{};
     const int width = image.width * scale;

@@ -28,7 +28,7 @@ constexpr int MAX_IMAGE_FONT_GLYPHS = 256;
 Image load_image_checked(const char *file);
 // `image` `scale` times as large, each pixel a square of scale x scale, with
 // its rows in the opposite order (the bottom row first); an empty image for
-// an unusable image or a scale below 1.
+// an unusable image, a scale below 1 or a result past MAX_PICTURE_PIXELS.
 Image enlarged_bottom_up(const Image &image, int scale);
 // The GPU copy of a decoded picture, or an empty texture.
 Texture2D texture_from_image_checked(const Image &image);

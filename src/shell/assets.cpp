@@ -189,7 +189,8 @@ void upload_textures(const TextureEntry *entries, size_t count, std::vector<Deco
     for (size_t i = 0; i < count; ++i) {
         DecodedPicture &picture = decoded[first + i];
         *entries[i].handle = texture_from_image_checked(picture.image);
-        if (ScreenCopy *copy = screen_copy_of(entries[i].handle)) copy->copy = texture_from_image_checked(picture.screen_copy);
+        if (ScreenCopy *copy = screen_copy_of(entries[i].handle))
+            copy->copy = texture_from_image_checked(picture.screen_copy);
         UnloadImage(picture.image);
         UnloadImage(picture.screen_copy);
     }

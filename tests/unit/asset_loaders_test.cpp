@@ -168,6 +168,7 @@ TEST(EnlargedBottomUp, EachPixelBecomesASquareAndTheRowsTurnOver) {
     EXPECT_TRUE(same_colour(GetImageColor(turned, 0, 0), YELLOW)) << "scale 1 only turns the rows over";
     UnloadImage(turned);
     EXPECT_EQ(enlarged_bottom_up(picture, 0).data, nullptr) << "a scale below 1";
+    EXPECT_EQ(enlarged_bottom_up(picture, 1 << 14).data, nullptr) << "a result past the picture bound";
     EXPECT_EQ(enlarged_bottom_up(Image{}, 2).data, nullptr) << "an empty picture";
     UnloadImage(picture);
 }
