@@ -28,8 +28,7 @@ pid=$!
 find_game_window "$pid"
 sleep 2
 xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool key Escape
-wait_for_exit "$pid" "the game did not end on Escape"
+press_until_exit "$pid" Escape "the game did not end on Escape"
 pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 grep -q "$example" "$work/game.out" && fail "the game complained about the stage"

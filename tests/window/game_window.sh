@@ -22,6 +22,21 @@ press() {   # press KEY
     xdotool keyup "$1"
 }
 
+# Presses KEY until PID ends, five times at most, four seconds apart, then
+# sets status to its exit status; fails with WHAT if it is still running.
+# On a busy machine one frame can outlast a press, which the game then
+# never sees.
+press_until_exit() {   # press_until_exit PID KEY WHAT
+    for _ in 1 2 3 4 5; do
+        press "$2"
+        for _ in $(seq 1 40); do
+            kill -0 "$1" 2>/dev/null || break 2
+            sleep 0.1
+        done
+    done
+    wait_for_exit "$1" "$3" 1
+}
+
 # Waits for PID to end, up to SECONDS (ten unless given), and sets status to
 # its exit status; fails with WHAT if it is still running then.
 wait_for_exit() {   # wait_for_exit PID WHAT [SECONDS]

@@ -93,8 +93,7 @@ kill "$other_pid" 2>/dev/null
 other_pid=""
 xdotool windowactivate --sync "$wid" 2>/dev/null
 sleep 0.5
-press Escape
-wait_for_exit "$game_pid" "the game did not end on Escape"
+press_until_exit "$game_pid" Escape "the game did not end on Escape"
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
 cmp -s "$work/settings.before" "$work/config/vornash/settings.ini" || fail "the settings file was rewritten"

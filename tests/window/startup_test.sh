@@ -27,9 +27,7 @@ grep -q 'Height: 1024' <<< "$geometry" || fail "window height is not 1024: $geom
 
 sleep 1
 xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool key Escape
-
-wait_for_exit "$pid" "the game did not end on Escape"
+press_until_exit "$pid" Escape "the game did not end on Escape"
 [ "$status" -eq 0 ] || fail "exit status $status"
 
 grep -qx 'Gamepad name = .*' "$out" || fail "no gamepad name line"

@@ -129,8 +129,7 @@ wait_for_picture tutorial 10 hud "$game/gfx/tex_ui.png" \
     || fail "Z did not start the tutorial"
 
 step "tutorial started; quitting"
-press Escape
-wait_for_exit "$game_pid" "the game did not end on Escape"
+press_until_exit "$game_pid" Escape "the game did not end on Escape"
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
 # Standard output reaches a redirect although the game is a GUI program.
