@@ -33,38 +33,22 @@ namespace {
 // The pictures that are drawn without blending where they have no
 // transparent pixel, cut into cells: strips of cell_width pixels across
 // the whole height, or the whole picture when cell_width is 0. Found out
-// when they are loaded.
+// when they are loaded. A whole opaque picture (a background) is also kept
+// as its screen copy: enlarged to the screen's size and with its rows bottom
+// first as the render target keeps its rows, so that a framebuffer blit
+// copies it in as it is.
 struct OpaqueCells {
     const Texture2D *picture;
     int cell_width;
     std::vector<bool> opaque;
+    Texture2D screen_copy;
 };
 
 OpaqueCells opaque_cells[] = {
-    {&tex_title_bg, 0, {}},
-    {&tex_summary_bg, 0, {}},
-    {&tex_tiles, TILE_CELL_PIXELS, {}},
+    {&tex_title_bg, 0, {}, {}},
+    {&tex_summary_bg, 0, {}, {}},
+    {&tex_tiles, TILE_CELL_PIXELS, {}, {}},
 };
-
-// The opaque backgrounds once more, enlarged to the screen's size and with
-// their rows bottom first as the render target keeps its rows: a
-// framebuffer blit copies them in as they are.
-struct ScreenCopy {
-    const Texture2D *picture;
-    Texture2D copy;
-};
-
-ScreenCopy screen_copies[] = {
-    {&tex_title_bg, {}},
-    {&tex_summary_bg, {}},
-};
-
-ScreenCopy *screen_copy_of(const Texture2D *picture) {
-    for (ScreenCopy &entry : screen_copies) {
-        if (entry.picture == picture) return &entry;
-    }
-    return nullptr;
-}
 
 OpaqueCells *opaque_cells_of(const Texture2D *picture) {
     for (OpaqueCells &cells : opaque_cells) {
@@ -151,11 +135,11 @@ struct DecodedPicture {
     Image screen_copy;
 };
 
-// The screen copy of an opaque square picture whose side divides the
-// screen's; an empty image for any other.
-Image screen_copy_image(const Texture2D *handle, const Image &image) {
+// The screen copy of a whole opaque picture, square with a side that
+// divides the screen's; an empty image for any other.
+Image screen_copy_image(const OpaqueCells &cells, const Image &image) {
     const bool fits = image.width > 0 && image.width == image.height && SCREEN_PIXELS % image.width == 0;
-    if (screen_copy_of(handle) == nullptr || !fits || !opaque_cell(*handle, 0)) return Image{};
+    if (!fits || cells.cell_width != 0 || !opaque_cell(*cells.picture, 0)) return Image{};
     return enlarged_bottom_up(image, SCREEN_PIXELS / image.width);
 }
 
@@ -164,8 +148,10 @@ Image screen_copy_image(const Texture2D *handle, const Image &image) {
 // GPU, so this may run on another thread.
 DecodedPicture decode_picture(const TextureEntry &entry, bool screen_copies) {
     DecodedPicture decoded{load_image_checked(data_path(entry.file).c_str()), Image{}};
-    if (OpaqueCells *cells = opaque_cells_of(entry.handle)) find_opaque_cells(decoded.image, cells);
-    if (screen_copies) decoded.screen_copy = screen_copy_image(entry.handle, decoded.image);
+    if (OpaqueCells *cells = opaque_cells_of(entry.handle)) {
+        find_opaque_cells(decoded.image, cells);
+        if (screen_copies) decoded.screen_copy = screen_copy_image(*cells, decoded.image);
+    }
     return decoded;
 }
 
@@ -189,8 +175,8 @@ void upload_textures(const TextureEntry *entries, size_t count, std::vector<Deco
     for (size_t i = 0; i < count; ++i) {
         DecodedPicture &picture = decoded[first + i];
         *entries[i].handle = texture_from_image_checked(picture.image);
-        if (ScreenCopy *copy = screen_copy_of(entries[i].handle))
-            copy->copy = texture_from_image_checked(picture.screen_copy);
+        if (OpaqueCells *cells = opaque_cells_of(entries[i].handle))
+            cells->screen_copy = texture_from_image_checked(picture.screen_copy);
         UnloadImage(picture.image);
         UnloadImage(picture.screen_copy);
     }
@@ -246,8 +232,8 @@ void load_catalogue() {
 
 const Texture2D &screen_copy(const Texture2D &picture) {
     static const Texture2D none{};
-    const ScreenCopy *entry = screen_copy_of(&picture);
-    return entry != nullptr ? entry->copy : none;
+    const OpaqueCells *cells = opaque_cells_of(&picture);
+    return cells != nullptr ? cells->screen_copy : none;
 }
 
 bool opaque_cell(const Texture2D &picture, int cell) {

@@ -29,12 +29,7 @@ void unfile_attachment(int32_t slot, int32_t parent) {
 // A bit per slot from 1 up that may be free: set when the slot is freed,
 // cleared when it is taken, checked against the record like the index above.
 // Every slot starts free.
-constexpr SlotSet every_spawn_slot() {
-    SlotSet set{};
-    for (int32_t slot = 1; slot < ENTITY_COUNT; ++slot) add_slot(set, slot);
-    return set;
-}
-SlotSet maybe_free = every_spawn_slot();
+SlotSet maybe_free = slots_from(1);
 
 void mark_free(int32_t slot) {
     if (slot != 0) add_slot(maybe_free, slot);

@@ -10,15 +10,9 @@ constexpr int32_t BAND_PIXELS = 128;
 constexpr int32_t BAND_COUNT = GRID_SIZE * BLOCK_PIXELS / BAND_PIXELS;
 static_assert(BAND_COUNT <= 127, "a slot's band is kept in an int8_t");
 
-// Every record starts at (0, 0), in the first band of each axis.
-constexpr SlotSet every_slot() {
-    SlotSet set{};
-    for (int32_t slot = 0; slot < ENTITY_COUNT; ++slot) add_slot(set, slot);
-    return set;
-}
-
 struct Axis {
-    SlotSet band[BAND_COUNT] = {every_slot()};
+    // Every record starts at (0, 0), in the first band of each axis.
+    SlotSet band[BAND_COUNT] = {slots_from(0)};
     int8_t filed[ENTITY_COUNT] = {};   // each slot's band
 };
 

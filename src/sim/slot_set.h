@@ -17,6 +17,13 @@ constexpr void add_slot(SlotSet &set, int32_t slot) { set.words[slot / 64] |= ui
 
 constexpr void remove_slot(SlotSet &set, int32_t slot) { set.words[slot / 64] &= ~(uint64_t{1} << (slot % 64)); }
 
+// Every slot from `first` up.
+constexpr SlotSet slots_from(int32_t first) {
+    SlotSet set{};
+    for (int32_t slot = first; slot < ENTITY_COUNT; ++slot) add_slot(set, slot);
+    return set;
+}
+
 // The lowest slot from `from` (0 or more) up in the set; ENTITY_COUNT if
 // there is none.
 constexpr int32_t next_slot(const SlotSet &set, int32_t from) {

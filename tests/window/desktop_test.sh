@@ -83,7 +83,6 @@ press() {
     sleep 0.2
 }
 
-
 check_screen() {
     "$checker" "$shots/$1.png" "$gx" "$gy" "$gw" "$gh" ${2:-} || fail "screen check \"$1\""
 }
