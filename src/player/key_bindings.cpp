@@ -18,7 +18,7 @@ constexpr KeyName BINDABLE_KEYS[] = {
     {KEY_Q, "Q"},         {KEY_R, "R"},         {KEY_T, "T"},         {KEY_U, "U"},      {KEY_V, "V"},
     {KEY_X, "X"},         {KEY_Y, "Y"},         {KEY_Z, "Z"},         {KEY_ZERO, "0"},   {KEY_ONE, "1"},
     {KEY_TWO, "2"},       {KEY_THREE, "3"},     {KEY_FOUR, "4"},      {KEY_FIVE, "5"},   {KEY_SIX, "6"},
-    {KEY_SEVEN, "7"},     {KEY_EIGHT, "8"},     {KEY_NINE, "9"},      {KEY_SPACE, "SPACE"},
+    {KEY_SEVEN, "7"},     {KEY_EIGHT, "8"},     {KEY_NINE, "9"},      {KEY_SPACE, "SPACE"}, {KEY_ENTER, "ENTER"},
 };
 
 constexpr const char *CONTROL_NAMES[BIND_COUNT] = {"attract", "repel", "bomb", "meow", "pause"};

@@ -28,7 +28,7 @@ struct KeyBindings {
 KeyBindings default_key_bindings();
 extern KeyBindings key_bindings;
 
-// Letters other than the movement and game keys, the digits and Space: never
+// Letters other than the movement and game keys, the digits, Space and Enter: never
 // Escape, the function keys, arrows, WASD, Tab or the modifiers.
 bool key_can_be_bound(int key);
 // Gives `control` the key; a control that held it already takes the old key

@@ -37,7 +37,7 @@ MenuInputs held_inputs() {
 constexpr int UNBINDABLE_KEYS[] = {
     KEY_F1,  KEY_F2,  KEY_F3,    KEY_F4,   KEY_F5,   KEY_F6,  KEY_F7,    KEY_F8, KEY_F9, KEY_F10, KEY_F11, KEY_F12,
     KEY_UP,  KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_W,   KEY_A,   KEY_S,     KEY_D,  KEY_J,  KEY_K,   KEY_N,   KEY_O,
-    KEY_TAB, KEY_ENTER, KEY_LEFT_SHIFT, KEY_LEFT_ALT, KEY_LEFT_CONTROL,
+    KEY_TAB, KEY_LEFT_SHIFT, KEY_LEFT_ALT, KEY_LEFT_CONTROL,
 };
 
 int pressed_bindable_key() {
@@ -87,6 +87,13 @@ void wait_for_key(bool back_pressed) {
     }
 }
 
+void restore_default_keys() {
+    Settings s = settings_in_effect();
+    s.keys = default_key_bindings();
+    change_settings(s);
+    play_sound(SFX_CONFIRM);
+}
+
 void move_row(int by) {
     const int32_t row = options_screen.row + by;
     if (row < 0 || row >= OPTION_ROW_COUNT) return;
@@ -99,7 +106,8 @@ bool activate_row() {
     const int32_t row = options_screen.row;
     if (row == ROW_BACK) return true;
     if (row == ROW_FULLSCREEN || row == ROW_VSYNC) flip_switch(row);
-    if (row >= ROW_FIRST_KEY && row < ROW_BACK) {
+    if (row == ROW_RESTORE_KEYS) restore_default_keys();
+    if (row >= ROW_FIRST_KEY && row < ROW_RESTORE_KEYS) {
         options_screen.waiting_control = row - ROW_FIRST_KEY;
         options_screen.refused = false;
     }
@@ -124,7 +132,7 @@ void refresh_view() {
         view.help[0] = "UP/DOWN - CHOOSE   LEFT/RIGHT - VOLUME";
         view.help[1] = "Z/ENTER - CHANGE   O/BACKSPACE - BACK";
     } else {
-        view.help[0] = options_screen.refused ? "USE A LETTER, A DIGIT OR SPACE"
+        view.help[0] = options_screen.refused ? "USE A LETTER, A DIGIT, SPACE OR ENTER"
                                               : std::string("PRESS THE NEW ") + CONTROL_LABELS[waiting];
         view.help[1] = "BACKSPACE - KEEP THE OLD KEY";
     }
@@ -138,6 +146,7 @@ PanelRow options_row(int32_t row) {
         case ROW_VOLUME: return {"VOLUME", "< " + std::to_string(s.volume) + " >"};
         case ROW_FULLSCREEN: return {"FULL SCREEN", s.fullscreen ? "ON" : "OFF"};
         case ROW_VSYNC: return {"VSYNC", s.vsync ? "ON" : "OFF"};
+        case ROW_RESTORE_KEYS: return {"RESTORE DEFAULT KEYS", ""};
         case ROW_BACK: return {"BACK", ""};
         default: break;
     }
@@ -173,9 +182,11 @@ void run_options() {
             if (now.down && !before.down) move_row(1);
             if (options_screen.row == ROW_VOLUME && now.left && !before.left) step_volume(-1);
             if (options_screen.row == ROW_VOLUME && now.right && !before.right) step_volume(1);
-            if (now.confirm) {
+            // Only a fresh press counts: a confirm key just taken as a
+            // control's new key is still held when its prompt closes.
+            if (now.confirm && !before.confirm) {
                 confirm_latch = true;
-            } else if (confirm_latch) {
+            } else if (!now.confirm && confirm_latch) {
                 confirm_latch = false;
                 if (activate_row()) break;
             }

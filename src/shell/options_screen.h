@@ -1,8 +1,9 @@
 // The options screen, over the frozen title or the pause panel: the volume,
-// full screen, vsync and the keys of the four actions and of pause. Up and
-// Down choose a row, Left and Right change a value, a confirm key (on its
-// release) switches a row or waits for a new key; O, Backspace or the
-// gamepad's Select or B go back.
+// full screen, vsync and the keys of the four actions and of pause, with a
+// row that gives every control its default key again. Up and Down choose a
+// row, Left and Right change a value, a confirm key (pressed and released)
+// switches a row or waits for a new key; O, Backspace or the gamepad's Select
+// or B go back.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,8 @@ enum OptionRow : int32_t {
     ROW_FULLSCREEN = 1,
     ROW_VSYNC = 2,
     ROW_FIRST_KEY = 3,   // one row per BoundControl
-    ROW_BACK = ROW_FIRST_KEY + BIND_COUNT,
+    ROW_RESTORE_KEYS = ROW_FIRST_KEY + BIND_COUNT,
+    ROW_BACK,
     OPTION_ROW_COUNT,
 };
 

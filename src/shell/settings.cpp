@@ -83,7 +83,7 @@ Settings parse_settings(const std::string &text, std::vector<std::string> *probl
 std::string format_settings(const Settings &s) {
     std::string text = "# VORNASH settings, written by the game whenever a setting is changed on its options screen.\n";
     text += "# volume: 0 to " + std::to_string(VOLUME_STEPS) + "; fullscreen, vsync: on or off;\n";
-    text += "# keys: a letter, a digit or SPACE (not W, A, S, D, J, K, N or O).\n";
+    text += "# keys: a letter, a digit, SPACE or ENTER (not W, A, S, D, J, K, N or O).\n";
     text += "volume = " + std::to_string(s.volume) + "\n";
     text += std::string("fullscreen = ") + on_off(s.fullscreen) + "\n";
     text += std::string("vsync = ") + on_off(s.vsync) + "\n";

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(KeyBindings, OnlyLettersDigitsAndSpaceCanBeTaken) {
+TEST(KeyBindings, OnlyLettersDigitsSpaceAndEnterCanBeTaken) {
     struct Case {
         const char *name;
         int key;
@@ -15,7 +15,7 @@ TEST(KeyBindings, OnlyLettersDigitsAndSpaceCanBeTaken) {
         {"Q", KEY_Q, true},          {"7", KEY_SEVEN, true},     {"SPACE", KEY_SPACE, true},
         {"ESCAPE", KEY_ESCAPE, false}, {"F1", KEY_F1, false},      {"F10", KEY_F10, false},
         {"F12", KEY_F12, false},     {"UP", KEY_UP, false},      {"W", KEY_W, false},
-        {"D", KEY_D, false},         {"TAB", KEY_TAB, false},    {"ENTER", KEY_ENTER, false},
+        {"D", KEY_D, false},         {"TAB", KEY_TAB, false},    {"ENTER", KEY_ENTER, true},
         {"J", KEY_J, false},         {"O", KEY_O, false},        {"LEFT_SHIFT", KEY_LEFT_SHIFT, false},
     };
     for (const Case &c : cases) {

@@ -92,6 +92,63 @@ TEST_F(OptionsScreenTest, RebindsAKeyAndRefusesTheGamesOwn) {
     EXPECT_EQ(frozen_panel, PANEL_NONE);
 }
 
+// A confirm key taken as the new key closes the prompt at once: the key
+// pressed next (X here) must not be taken instead, and the screen must not
+// wait for another key.
+TEST_F(OptionsScreenTest, TakesAConfirmKeyAtOnceAndClosesThePrompt) {
+    constexpr int ATTRACT_ROW = ROW_FIRST_KEY + static_cast<int>(BIND_ATTRACT);
+    struct Case {
+        const char *opened_with;
+        const char *new_key;
+        int expected;
+    };
+    const Case cases[] = {
+        {"ENTER", "Z", KEY_Z},     {"ENTER", "SPACE", KEY_SPACE}, {"Z", "ENTER", KEY_ENTER},
+        {"SPACE", "Z", KEY_Z},     {"ENTER", "Q", KEY_Q},
+    };
+    for (const Case &c : cases) {
+        saved_settings = default_settings();
+        bind_key(saved_settings.keys, BIND_ATTRACT, KEY_R);
+        apply_settings();
+        new_game_reset();
+        script.frames.clear();
+        tap("O");
+        for (int i = 0; i < ATTRACT_ROW; ++i) tap("DOWN");
+        tap(c.opened_with);
+        tap(c.new_key);
+        tap("X");
+        for (int i = ATTRACT_ROW; i < ROW_BACK; ++i) tap("DOWN");
+        tap("BACKSPACE");
+        tap("DOWN");
+        tap("ENTER");
+        start();
+        EXPECT_EQ(title_menu(), MENU_START) << c.new_key << ": the screen was left with Backspace";
+        EXPECT_EQ(key_bindings.key[BIND_ATTRACT], c.expected) << c.opened_with << " then " << c.new_key;
+        EXPECT_EQ(key_bindings.key[BIND_REPEL], KEY_X) << c.new_key << ": X was never taken";
+        const std::string line = std::string("key_attract = ") + bound_key_name(c.expected) + "\n";
+        EXPECT_NE(settings_file().find(line), std::string::npos) << settings_file();
+    }
+}
+
+TEST_F(OptionsScreenTest, RestoreRowGivesEveryControlItsDefaultKey) {
+    saved_settings = default_settings();
+    bind_key(saved_settings.keys, BIND_ATTRACT, KEY_Q);
+    bind_key(saved_settings.keys, BIND_PAUSE, KEY_SPACE);
+    apply_settings();
+    tap("O");
+    for (int i = 0; i < ROW_RESTORE_KEYS; ++i) tap("DOWN");
+    tap("ENTER");
+    tap("BACKSPACE");
+    tap("Z");
+    start();
+    EXPECT_EQ(title_menu(), MENU_TUTORIAL);
+    for (int control = 0; control < BIND_COUNT; ++control) {
+        EXPECT_EQ(key_bindings.key[control], default_key_bindings().key[control]) << control_name(control);
+    }
+    EXPECT_NE(settings_file().find("key_attract = Z\n"), std::string::npos) << settings_file();
+    EXPECT_NE(settings_file().find("key_pause = P\n"), std::string::npos) << settings_file();
+}
+
 TEST_F(OptionsScreenTest, VolumeStepsPlayASampleAndBackspaceLeaves) {
     tap("O");
     tap("LEFT");
