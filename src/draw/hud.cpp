@@ -6,6 +6,7 @@
 #include "draw/animation.h"
 #include "draw/text_boxes.h"
 #include "player/actions.h"
+#include "player/input_device.h"
 #include "player/key_bindings.h"
 #include "raylib.h"
 #include "shell/assets.h"
@@ -154,7 +155,7 @@ void draw_action_gauge(int32_t i, float x, float y) {
 
 const char *gauge_key_label(int32_t i) {
     if (static_cast<uint32_t>(i) >= 4) return "";
-    if (joystick_mode != 0) return gamepad_button_label(ACTION_BUTTONS[i]);
+    if (input_device() == DEVICE_GAMEPAD) return gamepad_button_label(ACTION_BUTTONS[i]);
     const char *name = bound_key_name(key_bindings.key[i]);
     return name ? name : "?";
 }

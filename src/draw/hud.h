@@ -14,7 +14,7 @@ bool hud_covers(Rectangle area);
 // Action i's gauge with its top-left at (x, y): the cooldown filling up.
 void draw_action_gauge(int32_t i, float x, float y);
 // The key of action i as its gauge shows it: the bound key, or the gamepad
-// button in gamepad mode.
+// button while the gamepad steers.
 const char *gauge_key_label(int32_t i);
 // Fill height of an action gauge for a cooldown (0 just used, 112 ready).
 float gauge_fill_height(float cooldown);

@@ -1,6 +1,7 @@
 #include "draw/panels.h"
 
 #include "draw/screens.h"
+#include "player/input_device.h"
 #include "player/key_bindings.h"
 #include "raylib.h"
 #include "shell/assets.h"
@@ -26,12 +27,12 @@ constexpr float ROW_SPACING = 4.0f;
 constexpr Color PANEL_FILL = {20, 12, 6, 230};
 constexpr Color ROW_HIGHLIGHT = {255, 161, 0, 90};
 
-std::string key_name(int control) {
-    const char *name = bound_key_name(key_bindings.key[control]);
-    return name ? name : "?";
-}
+std::string key_name(int control) { return control_button_name(control, DEVICE_KEYBOARD); }
 
-std::string action_keys(int control) {
+// The keyboard's key with the pad's button after it; on the pad or the touch
+// screen, what the player presses there.
+std::string action_keys(int control, InputDevice device) {
+    if (device != DEVICE_KEYBOARD) return control_button_name(control, device);
     return key_name(control) + " / " + gamepad_button_label(ACTION_BUTTONS[control]);
 }
 
@@ -61,18 +62,31 @@ void draw_volume_boxes(int32_t volume, int32_t steps, float y) {
 
 }  // namespace
 
-std::vector<PanelRow> pause_panel_rows() {
+std::vector<PanelRow> pause_panel_rows(InputDevice device) {
+    if (device == DEVICE_TOUCH) {
+        return {
+            {"RESUME", "TAP HERE OR PAUSE"},
+            {"OPTIONS", "TAP HERE"},
+            {"", ""},
+            {"MOVE", "THE STICK"},
+            {"ATTRACT", "ATTRACT BUTTON"},
+            {"REPEL", "REPEL BUTTON"},
+            {"BOMB", "BOMB BUTTON"},
+            {"MEOW", "MEOW BUTTON"},
+        };
+    }
+    const bool pad = device == DEVICE_GAMEPAD;
     return {
-        {"RESUME", key_name(BIND_PAUSE) + " / START"},
-        {"OPTIONS", "O / SELECT"},
+        {"RESUME", pad ? "START" : key_name(BIND_PAUSE) + " / START"},
+        {"OPTIONS", pad ? "SELECT" : "O / SELECT"},
         {"QUIT", "ESC"},
         {"", ""},
-        {"MOVE", "ARROWS, WASD / D-PAD"},
-        {"ATTRACT", action_keys(BIND_ATTRACT)},
-        {"REPEL", action_keys(BIND_REPEL)},
-        {"BOMB", action_keys(BIND_BOMB)},
-        {"MEOW", action_keys(BIND_MEOW)},
-        {"FAST FORWARD", "HOLD TAB / LB, RB"},
+        {"MOVE", pad ? "D-PAD" : "ARROWS, WASD / D-PAD"},
+        {"ATTRACT", action_keys(BIND_ATTRACT, device)},
+        {"REPEL", action_keys(BIND_REPEL, device)},
+        {"BOMB", action_keys(BIND_BOMB, device)},
+        {"MEOW", action_keys(BIND_MEOW, device)},
+        {"FAST FORWARD", pad ? "HOLD LB, RB" : "HOLD TAB / LB, RB"},
         {"ZOOM", "ALT, CTRL, SHIFT"},
         {"GAMEPAD", "J"},
         {"KEYBOARD", "K"},
@@ -82,7 +96,7 @@ std::vector<PanelRow> pause_panel_rows() {
 void draw_pause_panel() {
     draw_panel_frame("PAUSED");
     float y = ROWS_Y;
-    for (const PanelRow &row : pause_panel_rows()) {
+    for (const PanelRow &row : pause_panel_rows(input_device())) {
         draw_row_text(row.label.c_str(), LABEL_X, y, ORANGE);
         draw_row_text(row.value.c_str(), VALUE_X, y, WHITE);
         y += PAUSE_ROW_PITCH;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "player/input_device.h"
+
 // One line of a panel's list: what it is and its keys or value.
 struct PanelRow {
     std::string label;
@@ -24,7 +26,8 @@ struct OptionsView {
 extern OptionsView options_view;
 
 // The pause panel's list: resuming, the options and quitting, then every
-// control, with the keys as they are bound now.
-std::vector<PanelRow> pause_panel_rows();
+// control, with the keys as they are bound now or the pad's or the touch
+// screen's buttons when that is what the player uses.
+std::vector<PanelRow> pause_panel_rows(InputDevice device);
 void draw_pause_panel();
 void draw_options_panel();

@@ -7,6 +7,7 @@
 #include "draw/blit.h"
 #include "draw/results.h"
 #include "draw/world_draw.h"
+#include "player/input_device.h"
 #include "shell/assets.h"
 #include "shell/seam.h"
 #include "sim/game_record.h"
@@ -43,10 +44,22 @@ constexpr int MENU_BAR_X = 256;
 constexpr int MENU_BAR_WIDTH = 512;
 constexpr int MENU_BAR_HEIGHT = 51;
 
-constexpr const char *TITLE_CONTROLS =
-    "ARROWS/WASD - MOVE                 Z - SELECT                 J/K - JOYSTICK/KEYBOARD";
-constexpr const char *GAME_CONTROLS =
-    "ARROWS/WASD - MOVE                                            J/K - JOYSTICK/KEYBOARD";
+// The controls line by device: what moves and, on the title, what selects.
+// Each line keeps J/K at the same column.
+struct ControlsLines {
+    const char *title;
+    const char *game;
+};
+constexpr ControlsLines CONTROLS_LINES[] = {
+    {"ARROWS/WASD - MOVE                 Z - SELECT                 J/K - JOYSTICK/KEYBOARD",
+     "ARROWS/WASD - MOVE                                            J/K - JOYSTICK/KEYBOARD"},
+    {"D-PAD - MOVE                       A - SELECT                 J/K - JOYSTICK/KEYBOARD",
+     "D-PAD - MOVE                                                  J/K - JOYSTICK/KEYBOARD"},
+    {"STICK - MOVE                       TAP - SELECT",
+     "STICK - MOVE"},
+};
+constexpr const char *CONTINUE_PROMPTS[] = {"[ PRESS 'Z' TO CONTINUE ]", "[ PRESS 'A' TO CONTINUE ]",
+                                            "[ TAP TO CONTINUE ]"};
 
 float pulse() { return static_cast<float>(std::sin(pulse_angle * DEG)); }
 
@@ -117,12 +130,17 @@ void draw_title_screen() {
     draw_text_centred("THE LEFT OF CENTER HALF-BROTHER OF MOXIETTA", 989, font_16x_bubble, YELLOW, 1, 1.0f);
 }
 
-const char *controls_line(bool in_game) { return in_game ? GAME_CONTROLS : TITLE_CONTROLS; }
+const char *controls_line(bool in_game, InputDevice device) {
+    const ControlsLines &lines = CONTROLS_LINES[device];
+    return in_game ? lines.game : lines.title;
+}
+
+const char *continue_prompt(InputDevice device) { return CONTINUE_PROMPTS[device]; }
 
 void draw_controls_bar(bool in_game) {
     const char *pad = seam.gamepad_name(0);
     if (pad != nullptr && pad[0] != '\0') draw_corner_text(pad);
-    draw_corner_text(controls_line(in_game));
+    draw_corner_text(controls_line(in_game, input_device()));
 }
 
 const char *banner_text(int kind) {
@@ -165,6 +183,6 @@ void draw_summary_screen() {
     draw_background(tex_summary_bg);
     draw_banner(BANNER_SUCCESS);
     draw_summary_results();
-    draw_text_centred("[ PRESS 'Z' TO CONTINUE ]", PROMPT_Y, font_16x_bubble, Fade(WHITE, 0.5f * pulse() + 0.5f), 2,
+    draw_text_centred(continue_prompt(input_device()), PROMPT_Y, font_16x_bubble, Fade(WHITE, 0.5f * pulse() + 0.5f), 2,
                       1.0f);
 }

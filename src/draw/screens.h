@@ -1,6 +1,7 @@
 // Title screen, controls bar, stage and success banners, summary screen.
 #pragma once
 
+#include "player/input_device.h"
 #include "raylib.h"
 
 extern char stage_banner_text[32];
@@ -19,7 +20,10 @@ void draw_banner(int kind);
 // The summary picture and the success words.
 void draw_summary_screen();
 
-// The controls line of the top-left corner; the title screen's also names Z - SELECT.
-const char *controls_line(bool in_game);
+// The controls line of the top-left corner for the device in use; the title
+// screen's also names what selects.
+const char *controls_line(bool in_game, InputDevice device);
+// The summary's prompt to go on, for the device in use.
+const char *continue_prompt(InputDevice device);
 // The banner's words ("SUCCESS!" or the stage number); nullptr for an unknown kind.
 const char *banner_text(int kind);

@@ -1,7 +1,9 @@
 #include "draw/text_boxes.h"
 
 #include <cstring>
+#include <string>
 
+#include "player/input_device.h"
 #include "shell/assets.h"
 #include "sim/entity.h"
 
@@ -9,12 +11,12 @@ TextBox text_boxes[TEXT_BOX_COUNT];
 BoxDef box_defs[TEXT_BOX_COUNT];
 const char *const tutorial_messages[TUTORIAL_MESSAGE_COUNT] = {
     "",
-    "USE BOMBS TO BREAK ROCKS. PRESS C TO DROP ONE. YOU NEED 5 PEOPLE NEAR ONE TO DETONATE.",
+    "USE BOMBS TO BREAK ROCKS. PRESS " BOMB_MARK " TO DROP ONE. YOU NEED 5 PEOPLE NEAR ONE TO DETONATE.",
     "GUIDE PEOPLE TO THE PUMPKIN PATCH",
     "FILL YOUR METER BY FEEDING THE PUMPKIN. THE METER DRAINS OVER TIME.",
-    "ATTRACTORS DRAW PEOPLE TO THEM. PRESS Z TO DROP ONE. THE IMMEDIATE EFFECT IS MILD.",
-    "REPULSERS SCARE PEOPLE AWAY. PRESS X TO DROP ONE. THE EFFECT IS VERY STRONG.",
-    "COPS BEAT UP THUGS ON CONTACT. THEY WILL FOLLOW THE CAT IF YOU YELL. PRESS V TO MEOW.",
+    "ATTRACTORS DRAW PEOPLE TO THEM. PRESS " ATTRACT_MARK " TO DROP ONE. THE IMMEDIATE EFFECT IS MILD.",
+    "REPULSERS SCARE PEOPLE AWAY. PRESS " REPEL_MARK " TO DROP ONE. THE EFFECT IS VERY STRONG.",
+    "COPS BEAT UP THUGS ON CONTACT. THEY WILL FOLLOW THE CAT IF YOU YELL. PRESS " MEOW_MARK " TO MEOW.",
     "MEOWING NEAR ATTRACTORS OR REPULSERS WILL RECALL THEM. USE THIS TO EXPERIMENT AND CORRECT MISTAKES.",
     "THUGS SPAWN AT CRACK SHACKS, AND WILL KILL PEOPLE ON CONTACT. USE COPS TO BOX THEM IN AND SPAWN TRAP.",
 };
@@ -234,7 +236,11 @@ void draw_text_box(int32_t slot) {
     DrawTexturePro(box_tex, pattern, inside, Vector2{0, 0}, 0.0f, Fade(WHITE, FILL_OPACITY));
 
     if (box.chars_shown == 0) return;
-    const BoxTextLayout layout = layout_box_text(box, static_cast<float>(font_16x_bubble.baseSize), measure_bubble_text);
+    // The message names the controls as the player presses them now.
+    const std::string text = with_control_names(box.text, input_device());
+    TextBox shown = box;
+    shown.text = text.c_str();
+    const BoxTextLayout layout = layout_box_text(shown, static_cast<float>(font_16x_bubble.baseSize), measure_bubble_text);
     for (int32_t i = 0; i < layout.words.count; ++i) {
         DrawTextEx(font_16x_bubble, box_word(layout.words, i), layout.position[i], layout.size, TEXT_SPACING, WHITE);
     }

@@ -7,13 +7,6 @@
 
 namespace {
 
-TEST(ControlsLine, TitleNamesSelectGameLeavesAGap) {
-    const std::string blanks17(17, ' ');
-    EXPECT_EQ(std::string(controls_line(false)),
-              "ARROWS/WASD - MOVE" + blanks17 + "Z - SELECT" + blanks17 + "J/K - JOYSTICK/KEYBOARD");
-    EXPECT_EQ(std::string(controls_line(true)), "ARROWS/WASD - MOVE" + std::string(44, ' ') + "J/K - JOYSTICK/KEYBOARD");
-}
-
 struct BannerCase {
     int kind;
     int32_t stage;

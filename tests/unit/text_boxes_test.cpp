@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "draw/text_boxes.h"
+#include "player/input_device.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
 #include "sim/entity.h"
@@ -55,7 +56,9 @@ class BoxWordWrap : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(BoxWordWrap, WordsLandOnTheirLines) {
     const WrapCase &c = GetParam();
-    const BoxTextLayout layout = layout_box_text(box_with(tutorial_messages[c.message]), FIXED_BASE_SIZE, measure_fixed);
+    // As drawn with the default keys.
+    const std::string text = with_control_names(tutorial_messages[c.message], DEVICE_KEYBOARD);
+    const BoxTextLayout layout = layout_box_text(box_with(text.c_str()), FIXED_BASE_SIZE, measure_fixed);
     EXPECT_EQ(lines_of(layout), c.lines);
     EXPECT_EQ(layout.breaks + 1, static_cast<int32_t>(c.lines.size()));
 }

@@ -1,0 +1,34 @@
+// Which device the player is using (keyboard, gamepad or the touch screen's
+// controls) and the names the game's texts give the controls on it.
+#pragma once
+
+#include <string>
+
+#include "player/key_bindings.h"
+
+enum InputDevice : int {
+    DEVICE_KEYBOARD = 0,
+    DEVICE_GAMEPAD = 1,
+    DEVICE_TOUCH = 2,
+};
+
+// Set by the shell while the on-screen touch controls are shown.
+extern bool touch_controls_on;
+
+// The gamepad while the gamepad mode is on and a pad is connected, the touch
+// controls while they are shown, otherwise the keyboard.
+InputDevice input_device();
+
+// What the player presses for a control on a device: "Z", "SPACE", the pad's
+// "Y", or the touch screen's "THE ATTRACT BUTTON".
+std::string control_button_name(int control, InputDevice device);
+
+// A text that names a control carries one of these characters in its place;
+// with_control_names puts in the control's name. Each default key's name is
+// one character long, so a marked text is as long as the text it shows with
+// the default keys.
+#define ATTRACT_MARK "\x01"
+#define REPEL_MARK "\x02"
+#define BOMB_MARK "\x03"
+#define MEOW_MARK "\x04"
+std::string with_control_names(const char *text, InputDevice device);
