@@ -113,9 +113,13 @@ bool read_and_check_stage(const std::string &map_path, FILE *out, uint32_t *chec
         for (const std::string &e : errors) std::fprintf(out, "%s\n", e.c_str());
         return false;
     }
-    const std::vector<StageProblem> problems = check_stage(stage.map, stage.file);
+    std::vector<StageProblem> warnings;
+    const std::vector<StageProblem> problems = check_stage(stage.map, stage.file, &warnings);
     UnloadImage(stage.map);
     for (const StageProblem &p : problems) {
+        std::fprintf(out, "%s\n", format_problem(p, stage.map_path, stage.stage_path).c_str());
+    }
+    for (const StageProblem &p : warnings) {
         std::fprintf(out, "%s\n", format_problem(p, stage.map_path, stage.stage_path).c_str());
     }
     if (checksum) *checksum = stage.checksum;

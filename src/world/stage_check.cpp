@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shell/assets.h"
+#include "sim/entity.h"
 #include "sim/game_record.h"
 #include "world/custom_stage.h"
 #include "world/grid.h"
@@ -52,6 +53,12 @@ public:
         }
         if (!patch_found_) {
             add(problems, ProblemKind::NO_PATCH, -1, -1, "no pumpkin patch: paint its top-left block red (255, 0, 0)");
+        }
+        if (buildings_ > MAX_BUILDINGS) {
+            add(problems, ProblemKind::TOO_MANY_BUILDINGS, first_unbuilt_.first, first_unbuilt_.second,
+                "the map has " + std::to_string(buildings_) + " buildings and the game builds only the first " +
+                    std::to_string(MAX_BUILDINGS) + "; this one and the rest after it would stand empty, "
+                    "with no door");
         }
     }
 
@@ -118,6 +125,7 @@ private:
         }
         if (fits_grid(bx, by, BUILDING_BLOCKS, BUILDING_BLOCKS)) {
             cover(bx, by, BUILDING_BLOCKS, BUILDING_BLOCKS);
+            if (++buildings_ == MAX_BUILDINGS + 1) first_unbuilt_ = {bx, by};
         } else {
             refused_.emplace_back(bx, by);
         }
@@ -126,6 +134,8 @@ private:
     Image map_;
     int32_t w_, h_;
     bool patch_found_ = false;
+    int32_t buildings_ = 0;
+    std::pair<int32_t, int32_t> first_unbuilt_{-1, -1};
     bool covered_[GRID_SIZE][GRID_SIZE] = {};
     std::vector<std::pair<int32_t, int32_t>> refused_;
 };
@@ -202,11 +212,28 @@ void check_placements(Problems &problems, const StageFile &file) {
         const std::string why = not_open_ground(r.column, r.row);
         if (!why.empty()) add(problems, ProblemKind::ROCK_NOT_ON_GROUND, r.column, r.row, "the rock's block " + why, r.line);
     }
-    if (!file.has_start) return;
-    const std::string why = not_open_ground(file.start_column, file.start_row);
+    if (file.has_start) {
+        const std::string why = not_open_ground(file.start_column, file.start_row);
+        if (!why.empty()) {
+            add(problems, ProblemKind::START_NOT_ON_GROUND, file.start_column, file.start_row,
+                "the cat's start " + why, file.start_line);
+        }
+        return;
+    }
+    // Without a start line the cat starts where it does on the main stage.
+    const StageRow row = custom_stage_row();
+    const int32_t column = row.start_x / BLOCK_PIXELS, start_row = row.start_y / BLOCK_PIXELS;
+    if (!in_map(column, start_row)) {
+        add(problems, ProblemKind::START_NOT_ON_GROUND, -1, -1,
+            "there is no start line, and the cat's usual start, block " + block_text(column, start_row) +
+                ", is outside the map; add a start line");
+        return;
+    }
+    const std::string why = not_open_ground(column, start_row);
     if (!why.empty()) {
-        add(problems, ProblemKind::START_NOT_ON_GROUND, file.start_column, file.start_row,
-            "the cat's start " + why, file.start_line);
+        add(problems, ProblemKind::START_NOT_ON_GROUND, column, start_row,
+            "there is no start line, and the cat's usual start, this block, " + why +
+                ", where the cat cannot move; add a start line");
     }
 }
 
@@ -256,9 +283,90 @@ void check_reach(Problems &problems) {
     }
 }
 
+const char *heading_name(int32_t arm) {
+    switch (arm) {
+    case ROAD_NORTH: return "north";
+    case ROAD_SOUTH: return "south";
+    case ROAD_WEST: return "west";
+    default: return "east";
+    }
+}
+
+// What a road arm runs into when the block it points at has no arm back.
+std::string what_is_at(int32_t column, int32_t row) {
+    const int32_t code = game.tile[column][row];
+    if (code == TILE_PATCH_GATE_L || code == TILE_PATCH_GATE_R) return "the patch's gate, which is entered along its road";
+    if (road_arms(code) != 0) return "a road piece with no arm back (a road beside a road makes a wider street)";
+    if (code == TILE_PARK) return "park";
+    if (code >= TILE_PATCH && code < TILE_PATCH + PATCH_BLOCKS * PATCH_BLOCKS) return "the pumpkin patch";
+    if (code == TILE_NONE) return "open ground";
+    return "a building standing over the road";
+}
+
+// Walkers follow a road arm to the next block and on until a junction turns
+// them, so an arm with no arm facing it back leads them off the road, through
+// whatever stands there and off the map. Road pieces come from the picture's
+// white pixels, which a building, the patch or park painted over still are.
+void check_arms(Problems &problems, Image map) {
+    constexpr int32_t arms[4] = {ROAD_NORTH, ROAD_SOUTH, ROAD_WEST, ROAD_EAST};
+    constexpr int32_t back[4] = {ROAD_SOUTH, ROAD_NORTH, ROAD_EAST, ROAD_WEST};
+    constexpr int32_t dx[4] = {0, 0, -1, 1}, dy[4] = {-1, 1, 0, 0};
+    for (int32_t by = 0; by < game.map_h; ++by) {
+        for (int32_t bx = 0; bx < game.map_w; ++bx) {
+            const int32_t own = road_arms(game.tile[bx][by]);
+            for (int d = 0; d < 4; ++d) {
+                if (!(own & arms[d])) continue;
+                const int32_t nx = bx + dx[d], ny = by + dy[d];
+                const bool off_map = !in_map(nx, ny);
+                if (!off_map && (road_arms(game.tile[nx][ny]) & back[d])) continue;
+                // A white pixel that no road piece matches is reported as such.
+                if (!off_map && game.tile[nx][ny] == TILE_NONE && color_match(GetImageColor(map, nx, ny), MAP_WHITE)) {
+                    continue;
+                }
+                add(problems, ProblemKind::ROAD_INTO_NOWHERE, bx, by,
+                    std::string("the road's ") + heading_name(arms[d]) + " arm runs " +
+                        (off_map ? "off the map"
+                                 : "into " + what_is_at(nx, ny) + " at block " + block_text(nx, ny)) +
+                        "; walkers would follow it off the road and off the map");
+            }
+        }
+    }
+}
+
+// Walkers spawn only into free slots, so the map's own things must leave
+// room for the crowd, the cat's drops and their icons.
+void check_pool(Problems &problems) {
+    constexpr int32_t most_taken = ENTITY_COUNT - ENTITY_COUNT / 3;
+    int32_t taken = 0;
+    for (int32_t slot = 0; slot < ENTITY_COUNT; ++slot) taken += entities[slot].active && slot != player_slot;
+    if (taken <= most_taken) return;
+    add(problems, ProblemKind::POOL_CROWDED, -1, -1,
+        "the map's buildings, trees and rocks take " + std::to_string(taken) + " of the game's " +
+            std::to_string(ENTITY_COUNT) + " places for things, leaving " + std::to_string(ENTITY_COUNT - taken) +
+            " for the cat and the crowd; keep them to " + std::to_string(most_taken) + " (paint fewer parks)");
+}
+
+// Open ground is drawn as nothing, so grey left showing reads as holes in the
+// town; one warning names the first such block and counts the others.
+void warn_open_ground(Problems &warnings, Image map) {
+    int32_t count = 0, first_x = -1, first_y = -1;
+    for (int32_t by = 0; by < game.map_h; ++by) {
+        for (int32_t bx = 0; bx < game.map_w; ++bx) {
+            if (game.tile[bx][by] != TILE_NONE || !color_match(GetImageColor(map, bx, by), MAP_GROUND)) continue;
+            if (count++ == 0) first_x = bx, first_y = by;
+        }
+    }
+    if (count == 0) return;
+    add(warnings, ProblemKind::OPEN_GROUND_SHOWN, first_x, first_y,
+        "warning: open ground (grey) is drawn as darkness, here" +
+            (count > 1 ? " and in " + std::to_string(count - 1) + " more blocks" : std::string()) +
+            "; paint it as park or road to fill the town");
+    warnings.back().warning = true;
+}
+
 }  // namespace
 
-std::vector<StageProblem> check_stage(Image map, const StageFile &file) {
+std::vector<StageProblem> check_stage(Image map, const StageFile &file, std::vector<StageProblem> *warnings) {
     Problems problems;
     MarkerScan scan(map);
     scan.run(problems);
@@ -272,6 +380,9 @@ std::vector<StageProblem> check_stage(Image map, const StageFile &file) {
     check_crossings(problems, file);
     check_placements(problems, file);
     check_reach(problems);
+    check_arms(problems, decoded);
+    check_pool(problems);
+    if (warnings) warn_open_ground(*warnings, decoded);
     return problems;
 }
 

@@ -43,7 +43,7 @@ std::string describe(const std::vector<Found> &found) {
     static const char *const names[] = {
         "MAP_TOO_LARGE", "OFF_PALETTE",         "NO_PATCH", "PATCH_PAST_EDGE",     "BUILDING_PAST_EDGE",
         "DOOR_NOT_ON_ROAD", "ROAD_UNMATCHED", "CROSSING_MISPLACED", "ROCK_NOT_ON_GROUND", "START_NOT_ON_GROUND",
-        "ROAD_UNREACHED",
+        "ROAD_UNREACHED", "ROAD_INTO_NOWHERE", "TOO_MANY_BUILDINGS", "POOL_CROWDED", "OPEN_GROUND_SHOWN",
     };
     std::string text;
     for (const Found &f : found) {
@@ -105,6 +105,38 @@ std::vector<std::string> replaced(std::vector<std::string> rows, size_t row, con
     return rows;
 }
 
+// The patch in the top-left corner, over block (0, 2), where a cat with no
+// start line starts.
+const std::vector<std::string> PATCH_IN_THE_CORNER = {
+    "R...WWWWWW",
+    "....W....W",
+    "....W.B..W",
+    "....W....W",
+    "WWWWWWWWWW",
+    "W........W",
+    "WWWWWWWWWW",
+};
+
+// Bands of houses over roads joined at both ends, more than the game builds,
+// with the patch below them.
+std::vector<std::string> crowded_town(int bands) {
+    const std::string road(32, 'W');
+    std::string houses = "W";
+    for (int i = 0; i < 15; ++i) houses += "B.";
+    houses += "W";
+    std::vector<std::string> rows = {road};
+    for (int b = 0; b < bands; ++b) rows.insert(rows.end(), {houses, "W" + std::string(30, '.') + "W", road});
+    rows.push_back("WR" + std::string(29, '.') + "W");
+    for (int r = 0; r < 3; ++r) rows.push_back("W" + std::string(30, '.') + "W");
+    rows.push_back(road);
+    return rows;
+}
+
+std::vector<std::string> with_park_rows(std::vector<std::string> rows, int count) {
+    rows.insert(rows.end(), static_cast<size_t>(count), std::string(rows[0].size(), 'G'));
+    return rows;
+}
+
 const BrokenStage broken_stages[] = {
     {"map wider than the grid", widened(GOOD_MAP, 33), GOOD_STAGE_FILE, {{K::MAP_TOO_LARGE, -1, -1, 0}}},
     // The stray colour under the house's footprint is never seen.
@@ -116,7 +148,8 @@ const BrokenStage broken_stages[] = {
     {"patch gate row below the map",
      replaced(replaced(GOOD_MAP, 1, "W....W.....W"), 2, "WR...W.....W"),
      GOOD_STAGE_FILE,
-     {{K::PATCH_PAST_EDGE, 1, 2, 0}}},
+     // Pushed down a row, the patch stands over the southern road.
+     {{K::PATCH_PAST_EDGE, 1, 2, 0}, {K::ROAD_INTO_NOWHERE, 0, 5, 0}, {K::ROAD_INTO_NOWHERE, 5, 5, 0}}},
     {"building past the bottom edge",
      with_rows(GOOD_MAP, {"......B....."}),
      GOOD_STAGE_FILE,
@@ -154,6 +187,16 @@ const BrokenStage broken_stages[] = {
      with_rows(GOOD_MAP, {"............", "......WWW...", "......W.W...", "......WWW..."}),
      GOOD_STAGE_FILE,
      {{K::ROAD_UNREACHED, 6, 7, 0}}},
+    // A road beside the patch's gate leads into it from below, over the fence.
+    {"road into the gate from below",
+     with_rows(GOOD_MAP, {"W.W........W", "WWWWWWWWWWWW"}),
+     GOOD_STAGE_FILE,
+     {{K::ROAD_INTO_NOWHERE, 2, 6, 0}}},
+    {"cat with no start line starting in the patch", PATCH_IN_THE_CORNER, "", {{K::START_NOT_ON_GROUND, 0, 2, 0}}},
+    // 7 bands of 15: the 65th is the fifth house of the fifth band.
+    {"more buildings than the game builds", crowded_town(7), "start 0 1\n", {{K::TOO_MANY_BUILDINGS, 9, 13, 0}}},
+    {"parks whose trees crowd out the walkers", with_park_rows(GOOD_MAP, 26), GOOD_STAGE_FILE,
+     {{K::POOL_CROWDED, -1, -1, 0}}},
 };
 
 class BrokenStageCheck : public StageCheck, public ::testing::WithParamInterface<BrokenStage> {};
@@ -169,6 +212,56 @@ INSTANTIATE_TEST_SUITE_P(StageCheck, BrokenStageCheck, ::testing::ValuesIn(broke
                              for (char &c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+TEST_F(StageCheck, TheDefaultStartPassesOnARoad) {
+    EXPECT_EQ(describe(check(GOOD_MAP, "crossing 5 5 0 top-left left-right\n")), "");
+}
+
+TEST_F(StageCheck, TheCrowdedPoolIsCountedInItsMessage) {
+    check(with_park_rows(GOOD_MAP, 26), GOOD_STAGE_FILE);
+    ASSERT_EQ(problems.size(), 1u);
+    int32_t things = 0;
+    for (const Entity &e : entities) things += e.active;
+    EXPECT_GT(things, 480);
+    EXPECT_NE(problems[0].what.find("take " + std::to_string(things) + " of the game's 720"), std::string::npos)
+        << problems[0].what;
+}
+
+// One black pixel on the long street's first side road makes a crack shack
+// over it: the roads under and beside it keep arms pointing into buildings.
+TEST_F(StageCheck, ABuildingPaintedOverARoadIsRefusedAtTheRoadsLeadingIn) {
+    StageOnDisk stage;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(read_stage_files(source_example("long_street.png"), &stage, &errors)) << errors[0];
+    ImageDrawPixel(&stage.map, 6, 1, MAP_BLACK);
+    problems = check_stage(stage.map, stage.file);
+    UnloadImage(stage.map);
+    std::vector<Found> found;
+    for (const StageProblem &p : problems) found.push_back({p.kind, p.column, p.row, p.line});
+    // The shack covers (6, 1) to (7, 2) and pushes the house beside it over
+    // the road at column 9.
+    EXPECT_EQ(describe(found), describe({{K::ROAD_INTO_NOWHERE, 9, 0, 0},
+                                         {K::ROAD_INTO_NOWHERE, 6, 3, 0},
+                                         {K::ROAD_INTO_NOWHERE, 9, 3, 0}}));
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(format_problem(problems[1], "m.png", "m.stage"),
+              "m.png: block (6, 3): the road's north arm runs into a building standing over the road at block "
+              "(6, 2); walkers would follow it off the road and off the map");
+}
+
+TEST_F(StageCheck, OpenGroundLeftShowingIsAWarningThatLetsTheStagePlay) {
+    std::vector<StageProblem> warnings;
+    Image map = map_from_rows(GOOD_MAP);
+    problems = check_stage(map, stage_file(GOOD_STAGE_FILE), &warnings);
+    UnloadImage(map);
+    EXPECT_TRUE(problems.empty());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].warning);
+    // Grey under the patch and the buildings is covered; 12 blocks show.
+    EXPECT_EQ(format_problem(warnings[0], "m.png", "m.stage"),
+              "m.png: block (6, 1): warning: open ground (grey) is drawn as darkness, here and in 11 more blocks; "
+              "paint it as park or road to fill the town");
+}
 
 TEST_F(StageCheck, MessagesNameTheFileLineAndBlock) {
     check(with_rows(GOOD_MAP, {"............", "......WWW...", "......W.W...", "......WWW..."}),

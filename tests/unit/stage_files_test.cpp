@@ -94,6 +94,20 @@ TEST_F(StageFiles, TheCheckCommandListsTheProblemsAndExitsWithOneForThem) {
     EXPECT_EQ(clean, shipped + ": no problems found\n");
 }
 
+TEST_F(StageFiles, TheCheckCommandPrintsWarningsAndStillPasses) {
+    Image picture = map_from_rows({"R...WWWWWW", "....W....W", "....W.B..W", "....W....W", "WWWWWWWWWW",
+                                   "W........W", "WWWWWWWWWW"});
+    ASSERT_TRUE(ExportImage(picture, map.c_str()));
+    UnloadImage(picture);
+    write(stage, "start 5 4\n");
+    int status = -1;
+    const std::string printed = capture_stdout([&] { status = check_stage_command(map); });
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(printed.find(map + ": block (5, 1): warning: open ground (grey) is drawn as darkness"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find(map + ": no problems found\n"), std::string::npos) << printed;
+}
+
 struct BadFiles {
     const char *name;
     std::string picture;   // bytes written over the picture; empty: the picture is removed

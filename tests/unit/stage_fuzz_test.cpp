@@ -1,10 +1,13 @@
 // Random and damaged input for the custom stage loader: pictures of any size
 // and colour up to 64 x 64, damaged PNG files and stage files of random lines
 // and bytes. Run under the sanitizers, these find any read or write outside
-// the grids; the checks below hold whatever the input.
+// the grids; the checks below hold whatever the input. Stages that look
+// like a designer's, slightly repainted, are played whenever the checker
+// passes them: nobody may walk off the map of a stage it passes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "shell/frame.h"
+#include "shell/screen_flow.h"
+#include "replay/summary.h"
 #include "shell/stage_files.h"
 #include "support/custom_stage_fixture.h"
+#include "support/source_assets.h"
 #include "world/grid.h"
 #include "world/stage_check.h"
 
@@ -134,6 +141,77 @@ TEST_F(StageFuzz, DamagedPngFilesAreRefusedByName) {
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+// Stages that play: the examples and the game's own maps, each with the
+// stage file it ships with.
+std::vector<StageOnDisk> playable_stages() {
+    std::vector<StageOnDisk> stages;
+    std::vector<std::string> paths = {source_example("pumpkin_square.png"), source_example("long_street.png"),
+                                      shipped_map_path(0), shipped_map_path(1)};
+    for (const std::string &path : paths) {
+        StageOnDisk stage;
+        std::vector<std::string> errors;
+        EXPECT_TRUE(read_stage_files(path, &stage, &errors)) << path;
+        stages.push_back(stage);
+    }
+    return stages;
+}
+
+// A designer's slips: a few blocks repainted in the palette's colours, as
+// a brush that lands a pixel off would.
+Image repainted(const Image &base, std::mt19937 &gen) {
+    static const Color brush[] = {MAP_WHITE, MAP_BLUE, MAP_BLACK, MAP_GREEN, MAP_GROUND};
+    Image map = ImageCopy(base);
+    std::uniform_int_distribution<int> strokes(1, 3), colour(0, 4), x(0, map.width - 1), y(0, map.height - 1);
+    for (int n = strokes(gen); n > 0; --n) ImageDrawPixel(&map, x(gen), y(gen), brush[colour(gen)]);
+    return map;
+}
+
+class StagePlayFuzz : public CustomStageTest {
+protected:
+    void TearDown() override {
+        clear_pool();
+        player_slot = -1;
+        screen_state = SCREEN_TITLE;
+        stage_complete = 0;
+        CustomStageTest::TearDown();
+    }
+
+    // Plays the installed custom stage with nobody at the keys; the most
+    // walkers seen off the map at once.
+    static int32_t most_walkers_off_the_map(int steps) {
+        new_game_reset();
+        stage_index = CUSTOM_STAGE;
+        reset_stage(CUSTOM_STAGE);
+        screen_state = SCREEN_PLAYING;
+        int32_t most = 0;
+        for (int step = 0; step < steps; ++step) {
+            fixed_step();
+            most = std::max(most, walkers_outside_map());
+        }
+        return most;
+    }
+};
+
+TEST_F(StagePlayFuzz, NobodyWalksOffAStageTheCheckerPasses) {
+    std::vector<StageOnDisk> bases = playable_stages();
+    std::mt19937 gen(26);
+    int played = 0;
+    for (int i = 0; i < 240 && played < 40; ++i) {
+        const StageOnDisk &base = bases[static_cast<size_t>(i) % bases.size()];
+        Image map = repainted(base.map, gen);
+        const bool passes = check_stage(map, base.file).empty();
+        UnloadImage(map);
+        if (!passes) continue;
+        ++played;
+        int32_t most = 0;
+        const std::string printed = capture_stdout([&] { most = most_walkers_off_the_map(3000); });
+        ASSERT_EQ(most, 0) << "repainted " << base.map_path << " (try " << i << "): " << printed;
+    }
+    for (StageOnDisk &base : bases) UnloadImage(base.map);
+    // Most slips are caught; enough pass to show that play keeps to the map.
+    EXPECT_GE(played, 20);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ const Example pumpkin_square = {
         "#gg#gPPPPggg#KK#",
         "#gg#gPPPPggg#KK#",
         "################",
-        "#HH#HH#gg#HH#HH#",
-        "#HH#HH#gg#HH#HH#",
+        "#HH#HHggg#HH#HH#",
+        "#HH#HHggg#HH#HH#",
         "################",
     },
     "# Pumpkin Square: the patch sits in the middle of town, houses all round.\n"
