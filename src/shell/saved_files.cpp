@@ -1,9 +1,19 @@
 #include "shell/saved_files.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "shell/ini_text.h"
 
@@ -12,6 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char *GAME_FOLDER = "vornash";
+// Links followed before a write gives up and replaces what it reached.
+constexpr int SYMLINK_HOPS = 16;
+// Names tried for a temporary file before the write gives up.
+constexpr int TEMPORARY_TRIES = 100;
 
 bool folder_chosen = false;
 std::string chosen_folder;
@@ -43,6 +57,60 @@ std::string xdg_folder(const char *variable, const char *home_default, Environme
 const char *file_name(SavedFileKind kind) { return kind == SAVED_SETTINGS ? "settings.ini" : "progress.ini"; }
 
 const char *process_environment(const char *name) { return std::getenv(name); }
+
+// The file a write lands in: a symbolic link is followed to its target, so
+// that replacing the file keeps the link (a settings file kept with the
+// player's other dotfiles, say). A link that points nowhere yet is written
+// where it points.
+fs::path written_path(const std::string &path) {
+    fs::path target(path);
+    std::error_code code;
+    for (int hops = 0; hops < SYMLINK_HOPS && fs::is_symlink(target, code); ++hops) {
+        const fs::path link = fs::read_symlink(target, code);
+        if (code) break;
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return target;
+}
+
+// Opens a new temporary file in the same folder as `target`, named after it
+// and this process, that no other writer can be using: two running games
+// each write their own and the file in place is always one of them whole.
+// The descriptor, with the name in `name`, or -1.
+int open_temporary_beside(const std::string &target, std::string *name) {
+    static unsigned counter = 0;
+#ifdef _WIN32
+    const int process = _getpid();
+    constexpr int flags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY;
+#else
+    const int process = static_cast<int>(getpid());
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+#endif
+    for (int tries = 0; tries < TEMPORARY_TRIES; ++tries) {
+        *name = target + ".tmp" + std::to_string(process) + "-" + std::to_string(counter++);
+        const int descriptor = open(name->c_str(), flags, 0666);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
+
+// Writes the text and closes the file, with the bytes on the disk before
+// the file can take the old one's place.
+bool write_whole(int descriptor, const std::string &text) {
+    size_t done = 0;
+    bool written = true;
+    while (written && done < text.size()) {
+        const auto wrote = write(descriptor, text.data() + done, static_cast<unsigned>(text.size() - done));
+        written = wrote > 0;
+        if (written) done += static_cast<size_t>(wrote);
+    }
+#ifdef _WIN32
+    written = written && _commit(descriptor) == 0;
+#else
+    written = written && fsync(descriptor) == 0;
+#endif
+    return close(descriptor) == 0 && written;
+}
 
 }  // namespace
 
@@ -88,21 +156,19 @@ FileText read_saved_file(const std::string &path, size_t limit) {
 
 bool write_saved_file(const std::string &path, const std::string &text, std::string *error) {
     std::error_code code;
-    const fs::path target(path);
+    const fs::path target = written_path(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), code);
     if (code) {
         *error = "cannot make the folder " + target.parent_path().string() + ": " + code.message();
         return false;
     }
-    const std::string temporary = path + ".tmp";
-    FILE *file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
-        *error = "cannot write " + temporary;
+    std::string temporary;
+    const int descriptor = open_temporary_beside(target.string(), &temporary);
+    if (descriptor < 0) {
+        *error = "cannot write " + target.string() + ".tmp: " + std::strerror(errno);
         return false;
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
+    if (!write_whole(descriptor, text)) {
         fs::remove(temporary, code);
         *error = "cannot write " + temporary;
         return false;
@@ -110,15 +176,38 @@ bool write_saved_file(const std::string &path, const std::string &text, std::str
     fs::rename(temporary, target, code);
     if (code) {
         fs::remove(temporary, code);
-        *error = "cannot replace " + path;
+        *error = "cannot replace " + target.string();
         return false;
     }
     return true;
 }
 
+std::string no_folder_line(EnvironmentLookup lookup) {
+    const bool settings = saved_files_folder(SAVED_SETTINGS, lookup).empty();
+    const bool progress = saved_files_folder(SAVED_PROGRESS, lookup).empty();
+    if (!settings && !progress) return "";
+    const std::string what = settings && progress ? "Settings and progress" : settings ? "Settings" : "Progress";
+#ifdef _WIN32
+    return what + " not saved: APPDATA is unset";
+#else
+    const std::string unset = settings && progress ? "HOME, XDG_CONFIG_HOME and XDG_DATA_HOME are"
+                              : settings           ? "HOME and XDG_CONFIG_HOME are"
+                                                   : "HOME and XDG_DATA_HOME are";
+    return what + " not saved: " + unset + " unset";
+#endif
+}
+
 LoadedText load_saved_text(SavedFileKind kind) {
     LoadedText loaded{saved_file_path(kind), "", {}};
-    if (loaded.path.empty()) return loaded;
+    if (loaded.path.empty()) {
+        static bool reported = false;
+        if (!folder_chosen && !reported) {
+            reported = true;
+            std::printf("%s\n", no_folder_line(process_environment).c_str());
+            std::fflush(stdout);
+        }
+        return loaded;
+    }
     FileText file = read_saved_file(loaded.path);
     switch (file.status) {
         case ReadStatus::OK: loaded.text = std::move(file.text); break;

@@ -1,7 +1,8 @@
 // Where the game keeps what it saves (the settings and the player's
 // progress), and the reading and writing of those small text files: read
-// with a size limit, written whole to a temporary file that then replaces the
-// old one, so a crash never leaves half a file.
+// with a size limit, written whole to a temporary file of the writer's own
+// that then replaces the old one, so neither a crash nor a second running
+// game ever leaves half a file.
 #pragma once
 
 #include <string>
@@ -39,12 +40,21 @@ struct FileText {
 };
 
 FileText read_saved_file(const std::string &path, size_t limit = SAVED_FILE_LIMIT);
-// Writes text to path through path + ".tmp" and a rename, making the folder
-// first. False, with the reason in `error`, when it could not.
+// Writes text to path through a temporary file beside it, named after this
+// process, and a rename, making the folder first. A symbolic link at path is
+// written through: its target is replaced and the link stays. False, with
+// the reason in `error`, when it could not.
 bool write_saved_file(const std::string &path, const std::string &text, std::string *error);
+
+// The line that tells the player that nothing of a kind can be saved
+// because the environment names no folder for it; empty when both kinds
+// have one.
+std::string no_folder_line(EnvironmentLookup lookup);
 
 // A kind's file read for parsing: its text, or "" with a problem noted when
 // it exists but cannot be read or is too large. A missing file is no problem.
+// Without a folder from the environment, the first call of a run prints
+// the no-folder line.
 struct LoadedText {
     std::string path;
     std::string text;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -55,11 +57,117 @@ TEST(SavedFilesText, ReadsWithALimitAndWritesThroughATemporaryFile) {
     const FileText back = read_saved_file(path);
     EXPECT_EQ(back.status, ReadStatus::OK);
     EXPECT_EQ(back.text, "volume = 3\n");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    std::vector<std::string> left;
+    for (const auto &entry : std::filesystem::directory_iterator(folder.file("deeper")))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"settings.ini"}) << "no temporary file is left behind";
     EXPECT_EQ(read_saved_file(path, 5).status, ReadStatus::TOO_LARGE);
     EXPECT_EQ(read_saved_file(folder.path.string()).status, ReadStatus::UNREADABLE) << "a folder";
     EXPECT_FALSE(write_saved_file(folder.file("deeper/settings.ini/x"), "", &error)) << "under a file";
     EXPECT_FALSE(error.empty());
+}
+
+// Two running games saving their settings over and over: whenever a third
+// looks, the file in place is one of the two texts whole, never empty or cut.
+TEST(SavedFilesText, TwoGamesSavingAtOnceLeaveAWholeFile) {
+    TempFolder folder;
+    const std::string path = folder.file("settings.ini");
+    Settings quiet = default_settings();
+    quiet.volume = 2;
+    Settings loud = default_settings();
+    loud.volume = 9;
+    loud.fullscreen = true;
+    const std::string texts[] = {format_settings(quiet), format_settings(loud)};
+    constexpr int WRITES = 300;
+    std::vector<pid_t> writers;
+    for (const std::string &text : texts) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string error;
+            for (int i = 0; i < WRITES; ++i) {
+                if (!write_saved_file(path, text, &error)) _exit(1);
+            }
+            _exit(0);
+        }
+        writers.push_back(child);
+    }
+    int looks = 0;
+    std::vector<std::string> broken;
+    size_t running = writers.size();
+    while (running > 0) {
+        const FileText seen = read_saved_file(path);
+        ++looks;
+        if (seen.status == ReadStatus::OK && seen.text != texts[0] && seen.text != texts[1] && broken.size() < 3)
+            broken.push_back(std::to_string(seen.text.size()) + " bytes: \"" + seen.text.substr(0, 40) + "\"");
+        if (seen.status != ReadStatus::OK && seen.status != ReadStatus::MISSING && broken.size() < 3)
+            broken.push_back("unreadable");
+        running = 0;
+        for (pid_t &writer : writers) {
+            int status = 0;
+            if (writer > 0 && waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
+                writer = 0;
+            }
+            running += writer > 0;
+        }
+    }
+    EXPECT_TRUE(broken.empty()) << broken.size() << " bad looks out of " << looks << ", first " << broken.front();
+    const FileText last = read_saved_file(path);
+    EXPECT_TRUE(last.text == texts[0] || last.text == texts[1]) << last.text;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1) << "a temporary file was left";
+}
+
+// A settings file kept elsewhere and linked in stays linked: the write
+// replaces what the link points to, and a link to a file not made yet
+// makes it there.
+TEST(SavedFilesText, ALinkedFileIsWrittenThrough) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.file("dotfiles"));
+    std::filesystem::create_directories(folder.file("config"));
+    struct Case {
+        const char *name;
+        const char *link_to;   // as the link holds it
+        const char *target;    // below the folder
+        bool target_exists;
+    };
+    const Case cases[] = {
+        {"relative link", "../dotfiles/settings.ini", "dotfiles/settings.ini", true},
+        {"absolute link", "", "dotfiles/absolute.ini", true},
+        {"link to a file not made yet", "../dotfiles/new.ini", "dotfiles/new.ini", false},
+    };
+    for (const Case &c : cases) {
+        const std::string link = folder.file("config/settings.ini");
+        const std::string target = folder.file(c.target);
+        std::filesystem::remove(link);
+        if (c.target_exists) std::ofstream(target) << "volume = 1\n";
+        std::filesystem::create_symlink(c.link_to[0] ? std::string(c.link_to) : target, link);
+        std::string error;
+        ASSERT_TRUE(write_saved_file(link, "volume = 4\n", &error)) << c.name << ": " << error;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.name << ": the link was replaced";
+        EXPECT_EQ(read_saved_file(target).text, "volume = 4\n") << c.name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.file("config")), {}), 1) << c.name;
+    }
+}
+
+TEST(SavedFilesFolder, SaysWhenTheEnvironmentNamesNoFolder) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        const char *line;
+    };
+    const Case cases[] = {
+        {{{"HOME", "/home/p"}}, ""},
+        {{{"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/data"}}, ""},
+        {{}, "Settings and progress not saved: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME are unset"},
+        {{{"HOME", ""}, {"XDG_CONFIG_HOME", "relative"}},
+         "Settings and progress not saved: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME are unset"},
+        {{{"XDG_DATA_HOME", "/data"}}, "Settings not saved: HOME and XDG_CONFIG_HOME are unset"},
+        {{{"XDG_CONFIG_HOME", "/cfg"}}, "Progress not saved: HOME and XDG_DATA_HOME are unset"},
+    };
+    for (const Case &c : cases) {
+        environment = c.env;
+        EXPECT_EQ(no_folder_line(lookup), c.line) << testing::PrintToString(c.env);
+    }
 }
 
 TEST(IniText, SplitsKeysFromValuesAndNamesEachBadLine) {
