@@ -7,6 +7,7 @@
 #include "draw/cat_outline.h"
 #include "draw/hud.h"
 #include "draw/letterbox.h"
+#include "draw/map_notice.h"
 #include "draw/screens.h"
 #include "draw/sprites.h"
 #include "draw/tentacles.h"
@@ -264,6 +265,7 @@ void draw_world() {
         draw_cat_outline();
     }
     draw_controls_bar(screen_state == SCREEN_PLAYING || screen_state == SCREEN_SUMMARY);
+    draw_map_notices();
     if (debug_overlay) {
         EndMode2D();
         DrawFPS(10, 30);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <future>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "draw/animation.h"
@@ -101,6 +102,34 @@ const TextureEntry sheets[] = {
     {&box_tex, "gfx/box_tex.png"},   {&t_segment, "gfx/t_segment.png"}, {&t_border, "gfx/t_border.png"},
     {&t_sucker, "gfx/t_sucker.png"},
 };
+
+// The built-in stages' maps, by stage number, and what the player picks to
+// play each of them.
+const char *const map_files[] = {"gfx/map_0.png", "gfx/map_1.png"};
+const char *const map_stage_names[] = {"the tutorial", "the main stage"};
+static_assert(sizeof map_files / sizeof map_files[0] == BUILT_IN_MAP_COUNT && BUILT_IN_MAP_COUNT <= MAP_IMAGE_COUNT);
+
+struct FontEntry {
+    Font *handle;
+    const char *file;
+};
+
+const FontEntry fonts[] = {
+    {&font_16x_bubble, "gfx/16x_bubble.png"},
+    {&font_3x_square, "gfx/3x_square.png"},
+    {&font_7x_buck, "gfx/7x_buck.png"},
+    {&font_c_font, "gfx/c_font.png"},
+};
+
+constexpr const char *WAVE_SHADER_FILE = "shaders/wave.fs";
+constexpr const char *SCROLL_SHADER_FILE = "shaders/scroll_xy.fs";
+
+// Files the game loads but never draws or plays with: it looks and sounds
+// the same without them, so a data folder is whole without them too.
+const char *const unused_files[] = {"gfx/t_sucker.png", "gfx/c_font.png", WAVE_SHADER_FILE, SCROLL_SHADER_FILE};
+
+// The notice of each built-in map that could not be read, or "".
+std::string map_notices[BUILT_IN_MAP_COUNT];
 
 // Every sound: its slot, its file and the pitch and volume set once it is
 // loaded. The blast's second layer keeps raylib's defaults (full volume).
@@ -202,24 +231,20 @@ void load_catalogue() {
     std::vector<DecodedPicture> images =
         pictures_ahead.valid() ? pictures_ahead.get() : decode_pictures(framebuffer_blit_available());
     upload_textures(pictures, PICTURE_COUNT, images, 0);
-    map_images[0] = load_image_checked(data_path("gfx/map_0.png").c_str());
-    map_images[1] = load_image_checked(data_path("gfx/map_1.png").c_str());
+    for (int32_t stage = 0; stage < BUILT_IN_MAP_COUNT; ++stage) map_images[stage] = load_stage_map(stage);
     upload_textures(sheets, SHEET_COUNT, images, PICTURE_COUNT);
 
-    font_16x_bubble = load_font_checked(data_path("gfx/16x_bubble.png").c_str());
-    font_3x_square = load_font_checked(data_path("gfx/3x_square.png").c_str());
-    font_7x_buck = load_font_checked(data_path("gfx/7x_buck.png").c_str());
-    font_c_font = load_font_checked(data_path("gfx/c_font.png").c_str());
+    for (const FontEntry &entry : fonts) *entry.handle = load_font_checked(data_path(entry.file).c_str());
 
     // A shader that did not load is raylib's default one: it has none of
     // these uniforms, so its locations stay -1 and nothing is set on it.
-    wave_shader = load_shader_checked(data_path("shaders/wave.fs").c_str());
+    wave_shader = load_shader_checked(data_path(WAVE_SHADER_FILE).c_str());
     const bool wave_loaded = shader_loaded(wave_shader);
     for (int i = 0; i < WAVE_UNIFORM_COUNT; ++i)
         wave_locs[i] = wave_loaded ? GetShaderLocation(wave_shader, wave_uniforms[i]) : -1;
     if (wave_loaded)
         SetShaderValue(wave_shader, GetShaderLocation(wave_shader, "size"), &screen_size, SHADER_UNIFORM_VEC2);
-    scroll_shader = load_shader_checked(data_path("shaders/scroll_xy.fs").c_str());
+    scroll_shader = load_shader_checked(data_path(SCROLL_SHADER_FILE).c_str());
     const bool scroll_loaded = shader_loaded(scroll_shader);
     scroll_locs[0] = scroll_loaded ? GetShaderLocation(scroll_shader, "offset_x") : -1;
     scroll_locs[1] = scroll_loaded ? GetShaderLocation(scroll_shader, "offset_y") : -1;
@@ -228,6 +253,40 @@ void load_catalogue() {
     for (const SoundRow &row : sound_rows) {
         if (!row.keeps_defaults) set_sound(row.slot, row.pitch, row.volume);
     }
+}
+
+Image load_stage_map(int32_t stage) {
+    const std::string path = data_path(map_files[stage]);
+    Image map = load_image_checked(path.c_str());
+    map_notices[stage].clear();
+    if (IsImageValid(map)) return map;
+    map_notices[stage] = std::string(map_files[stage]) + " cannot be read: " + map_stage_names[stage] + " is empty";
+    std::printf("Map not loaded: %s cannot be read; %s plays without it\n", path.c_str(), map_stage_names[stage]);
+    std::fflush(stdout);
+    return map;
+}
+
+const char *map_notice(int32_t stage) {
+    if (stage < 0 || stage >= BUILT_IN_MAP_COUNT || map_notices[stage].empty()) return nullptr;
+    return map_notices[stage].c_str();
+}
+
+std::vector<const char *> needed_catalogue_files() {
+    std::vector<const char *> files;
+    auto add = [&](const char *file) {
+        for (const char *unused : unused_files) {
+            if (std::string_view(unused) == file) return;
+        }
+        files.push_back(file);
+    };
+    for (const TextureEntry &entry : pictures) add(entry.file);
+    for (const char *file : map_files) add(file);
+    for (const TextureEntry &entry : sheets) add(entry.file);
+    for (const FontEntry &entry : fonts) add(entry.file);
+    add(WAVE_SHADER_FILE);
+    add(SCROLL_SHADER_FILE);
+    for (const SoundRow &row : sound_rows) add(row.file);
+    return files;
 }
 
 const Texture2D &screen_copy(const Texture2D &picture) {

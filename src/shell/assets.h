@@ -2,6 +2,9 @@
 // start-up into these handles and kept for the whole run.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "raylib.h"
 
 // Only raylib's warnings and errors reach standard output: a failed asset
@@ -9,6 +12,8 @@
 constexpr int GAME_LOG_LEVEL = LOG_WARNING;
 
 constexpr int MAP_IMAGE_COUNT = 4;
+// Stages 0 and 1 have maps of their own among the game's data.
+constexpr int32_t BUILT_IN_MAP_COUNT = 2;
 constexpr int WAVE_UNIFORM_COUNT = 7;
 
 extern Texture2D tex_title, tex_title_bg, tex_summary_bg, tex_pumpkin, tex_tiny_pumpkin, tex_smile;
@@ -47,5 +52,16 @@ void start_decoding_pictures();
 // Loads the textures, maps, fonts, shaders and sounds (needs a window); the
 // pictures are decoded here unless their decoding was started earlier.
 void load_catalogue();
+// A built-in stage's map from the data folder. One that cannot be read (cut
+// short, not a picture, a folder or a pipe in its place) is an empty image:
+// the stage plays empty, as a stage without a map does. It is named once on
+// standard output, and map_notice gives the line shown on the screen.
+Image load_stage_map(int32_t stage);
+// The line telling the player that a built-in stage's map could not be
+// read, or nullptr when it was (or for a stage without a map of its own).
+const char *map_notice(int32_t stage);
+// Every file of the catalogue that the game draws or plays with, relative to
+// the data folder: a folder holding the game's data has all of them.
+std::vector<const char *> needed_catalogue_files();
 // Closes the window when the process exits.
 void exit_handler();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "raylib.h"
+#include "shell/assets.h"
 
 namespace {
 
@@ -24,6 +25,18 @@ std::string tidy(const std::string &folder) {
     return with_slash(std::filesystem::path(folder).lexically_normal().generic_string());
 }
 
+// For a folder that looks like game data but is not whole, the files it
+// lacks, as " (without gfx/map_1.png and 3 more)"; "" for any other folder.
+std::string what_is_missing(const std::string &folder, const std::vector<std::string> &missing) {
+    std::error_code error;
+    bool looks_like_data = false;
+    for (const char *sub : DATA_SUBFOLDERS) looks_like_data |= std::filesystem::is_directory(folder + sub, error);
+    if (!looks_like_data) return "";
+    std::string text = " (without " + missing.front();
+    if (missing.size() > 1) text += " and " + std::to_string(missing.size() - 1) + " more";
+    return text + ")";
+}
+
 }  // namespace
 
 std::vector<std::string> data_folder_candidates(const char *env_value, const std::string &app_dir) {
@@ -36,23 +49,26 @@ std::vector<std::string> data_folder_candidates(const char *env_value, const std
     return folders;
 }
 
-bool holds_game_data(const std::string &folder) {
+std::vector<std::string> missing_game_files(const std::string &folder, const std::vector<const char *> &files) {
+    std::vector<std::string> missing;
     std::error_code error;
-    for (const char *sub : DATA_SUBFOLDERS) {
-        if (std::filesystem::is_directory(folder + sub, error)) return true;
+    for (const char *file : files) {
+        if (!std::filesystem::exists(folder + file, error)) missing.push_back(file);
     }
-    return false;
+    return missing;
 }
 
-bool choose_data_folder(const std::vector<std::string> &candidates, std::string *message) {
+bool choose_data_folder(const std::vector<std::string> &candidates, const std::vector<const char *> &files,
+                        std::string *message) {
+    std::string looked;
     for (const std::string &folder : candidates) {
-        if (holds_game_data(folder)) {
+        const std::vector<std::string> missing = missing_game_files(folder, files);
+        if (missing.empty()) {
             chosen_folder = folder;
             return true;
         }
+        looked += (looked.empty() ? "" : ", ") + folder + what_is_missing(folder, missing);
     }
-    std::string looked;
-    for (const std::string &folder : candidates) looked += (looked.empty() ? "" : ", ") + folder;
     *message = "vornash: no game data (gfx/, shaders/, sfx/) found in " + (looked.empty() ? "no folder" : looked) +
                "; set " + DATA_ENV + " to the folder that holds them";
     return false;
@@ -66,7 +82,7 @@ bool find_data_folder() {
     const std::vector<std::string> candidates = data_folder_candidates(std::getenv(DATA_ENV), GetApplicationDirectory());
 #endif
     std::string message;
-    if (choose_data_folder(candidates, &message)) return true;
+    if (choose_data_folder(candidates, needed_catalogue_files(), &message)) return true;
     std::fprintf(stderr, "%s\n", message.c_str());
     return false;
 }

@@ -11,13 +11,18 @@
 // value of VORNASH_DATA (nullptr or "" when unset); `app_dir` is the
 // executable's folder, ending in '/'.
 std::vector<std::string> data_folder_candidates(const char *env_value, const std::string &app_dir);
-// True when the folder has at least one of gfx/, shaders/ and sfx/.
-bool holds_game_data(const std::string &folder);
-// Picks the first candidate that holds the data; when none does, returns
-// false and leaves the one line to tell the player in `message`.
-bool choose_data_folder(const std::vector<std::string> &candidates, std::string *message);
+// The files of `files` (paths relative to a data folder) that the folder
+// does not have; empty when it holds them all.
+std::vector<std::string> missing_game_files(const std::string &folder, const std::vector<const char *> &files);
+// Picks the first candidate that holds every one of `files`: a folder
+// missing any is not the game's data. When none does, returns false and
+// leaves the one line to tell the player in `message`, naming what a folder
+// that looks like game data lacks.
+bool choose_data_folder(const std::vector<std::string> &candidates, const std::vector<const char *> &files,
+                        std::string *message);
 // Looks where the running game should look (the environment and the
-// executable's folder) and prints the message when nothing is found.
+// executable's folder) for a folder with all the catalogue's files, and
+// prints the message when none has them.
 bool find_data_folder();
 
 // The path of a data file such as "gfx/tex_tiles.png" in the chosen folder

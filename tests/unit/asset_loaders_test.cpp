@@ -4,6 +4,7 @@
 // runs under the sanitizers with the rest of the unit tests.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "raylib.h"
 #include "shell/asset_loaders.h"
 #include "shell/assets.h"
+#include "shell/data_folder.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
 #include "sim/entity.h"
@@ -250,6 +252,55 @@ TEST_F(MutatedMaps, LoadAndPlay) {
             for (int step = 0; step < 120; ++step) fixed_step();
         }
     }
+}
+
+// A built-in map that cannot be read, whatever is in its place, is an empty
+// map named in one line on standard output and in the screen's notice; a
+// pipe in its place is never opened, so loading does not wait on it.
+using UnreadableMaps = ScratchFiles;
+
+TEST_F(UnreadableMaps, AreNamedOnceOnStandardOutputAndOnTheScreen) {
+    const std::string shipped = read_bytes(shipped_map_path(1));
+    const std::string map = (dir / "gfx/map_1.png").string();
+    struct Case {
+        const char *name;
+        void (*put)(const std::string &map, const std::string &shipped);
+        bool readable;
+    };
+    const Case cases[] = {
+        {"whole", [](const std::string &m, const std::string &b) { write_bytes(m, b); }, true},
+        {"cut short", [](const std::string &m, const std::string &b) { write_bytes(m, first_half(b)); }, false},
+        {"empty", [](const std::string &m, const std::string &) { write_bytes(m, ""); }, false},
+        {"a folder", [](const std::string &m, const std::string &) { fs::create_directory(m); }, false},
+        {"a pipe", [](const std::string &m, const std::string &) { ASSERT_EQ(mkfifo(m.c_str(), 0600), 0); }, false},
+    };
+    std::string message;
+    ASSERT_TRUE(choose_data_folder({dir.string() + "/"}, {}, &message));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "gfx");
+        fs::create_directories(dir / "gfx");
+        c.put(map, shipped);
+        Image loaded{};
+        SetTraceLogLevel(GAME_LOG_LEVEL);
+        const std::string printed = capture_stdout([&] { loaded = load_stage_map(1); });
+        SetTraceLogLevel(LOG_INFO);
+        EXPECT_EQ(IsImageValid(loaded), c.readable);
+        UnloadImage(loaded);
+        if (c.readable) {
+            EXPECT_EQ(printed, "");
+            EXPECT_EQ(map_notice(1), nullptr);
+            continue;
+        }
+        const std::string report = "Map not loaded: " + map + " cannot be read; the main stage plays without it\n";
+        size_t reports = 0;
+        for (size_t at = printed.find(report); at != std::string::npos; at = printed.find(report, at + 1)) ++reports;
+        EXPECT_EQ(reports, 1u) << printed;
+        ASSERT_NE(map_notice(1), nullptr);
+        EXPECT_STREQ(map_notice(1), "gfx/map_1.png cannot be read: the main stage is empty");
+    }
+    EXPECT_EQ(map_notice(0), nullptr) << "the tutorial's map was never loaded";
+    EXPECT_EQ(map_notice(2), nullptr) << "a stage without a map of its own";
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "shell/assets.h"
 #include "shell/data_folder.h"
+#include "support/source_assets.h"
 
 namespace {
 
@@ -23,7 +27,11 @@ TEST(DataFolder, LooksInTheEnvironmentThenBesideTheExecutableThenItsShareFolder)
               (Folders{"/mods/dark/", "/usr/bin/", "/usr/share/vornash/"}));
 }
 
-// A scratch tree: a lone binary's folder, an installed prefix, an empty folder.
+// A scratch tree: a lone binary's folder, an installed prefix, a build
+// folder, and two folders that look like data but are not whole: an empty
+// gfx/ and one file short. The game's data here is two files.
+const std::vector<const char *> GAME_FILES = {"gfx/tiles.png", "sfx/blip.wav"};
+
 class DataFolderTree : public ::testing::Test {
 protected:
     fs::path root;
@@ -32,35 +40,64 @@ protected:
         root = mkdtemp(pattern);
         fs::create_directories(root / "lone");
         fs::create_directories(root / "prefix/bin");
-        fs::create_directories(root / "prefix/share/vornash/sfx");
-        fs::create_directories(root / "build/gfx");
+        for (const char *whole : {"prefix/share/vornash", "build"}) {
+            for (const char *file : GAME_FILES) put(std::string(whole) + "/" + file);
+        }
+        fs::create_directories(root / "hollow/gfx");
+        put("short/gfx/tiles.png");
     }
     void TearDown() override { fs::remove_all(root); }
+    void put(const std::string &file) const {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << "x";
+    }
     std::string folder(const char *sub) const { return (root / sub).string() + "/"; }
 };
 
 TEST_F(DataFolderTree, TheFirstFolderHoldingDataWins) {
     std::string message;
-    EXPECT_TRUE(choose_data_folder(data_folder_candidates(nullptr, folder("build")), &message));
+    EXPECT_TRUE(choose_data_folder(data_folder_candidates(nullptr, folder("build")), GAME_FILES, &message));
     EXPECT_EQ(data_path("gfx/tex_tiles.png"), folder("build") + "gfx/tex_tiles.png");
 
-    EXPECT_TRUE(choose_data_folder(data_folder_candidates(nullptr, folder("prefix/bin")), &message));
+    EXPECT_TRUE(choose_data_folder(data_folder_candidates(nullptr, folder("prefix/bin")), GAME_FILES, &message));
     EXPECT_EQ(data_path("sfx/200.wav"), folder("prefix/share/vornash") + "sfx/200.wav") << "installed";
 
     const std::string env = folder("build");
-    EXPECT_TRUE(choose_data_folder(data_folder_candidates(env.c_str(), folder("prefix/bin")), &message));
+    EXPECT_TRUE(choose_data_folder(data_folder_candidates(env.c_str(), folder("prefix/bin")), GAME_FILES, &message));
     EXPECT_EQ(data_path("gfx/a.png"), folder("build") + "gfx/a.png") << "the variable points elsewhere";
+
+    for (const char *partial : {"hollow", "short"}) {
+        const std::string not_whole = folder(partial);
+        EXPECT_TRUE(
+            choose_data_folder(data_folder_candidates(not_whole.c_str(), folder("build")), GAME_FILES, &message));
+        EXPECT_EQ(data_path("gfx/a.png"), folder("build") + "gfx/a.png") << partial << " is passed over";
+    }
 }
 
-TEST_F(DataFolderTree, NoDataAnywhereIsOneLineNamingEveryFolderLookedIn) {
+TEST_F(DataFolderTree, NoDataAnywhereIsOneLineNamingEveryFolderAndWhatItLacks) {
     std::string message;
-    const std::string env = folder("lone");
-    const auto candidates = data_folder_candidates(env.c_str(), folder("lone"));
-    EXPECT_FALSE(choose_data_folder(candidates, &message));
-    for (const std::string &f : candidates) EXPECT_NE(message.find(f), std::string::npos) << f;
+    const std::vector<std::string> candidates = {folder("lone"), folder("hollow"), folder("short")};
+    EXPECT_FALSE(choose_data_folder(candidates, GAME_FILES, &message));
+    EXPECT_NE(message.find(folder("lone") + ","), std::string::npos) << "nothing more for no data at all: " << message;
+    EXPECT_NE(message.find(folder("hollow") + " (without gfx/tiles.png and 1 more)"), std::string::npos) << message;
+    EXPECT_NE(message.find(folder("short") + " (without sfx/blip.wav)"), std::string::npos) << message;
     EXPECT_NE(message.find("VORNASH_DATA"), std::string::npos);
     EXPECT_EQ(message.find('\n'), std::string::npos);
-    EXPECT_FALSE(holds_game_data(folder("missing")));
+}
+
+// The shipped data is whole, and what the game draws with is asked for.
+TEST(DataFolder, TheShippedAssetsHoldEveryNeededFile) {
+    const std::vector<const char *> needed = needed_catalogue_files();
+    const std::string assets = fs::path(source_asset("gfx")).parent_path().string() + "/";
+    EXPECT_EQ(missing_game_files(assets, needed), std::vector<std::string>{});
+    auto asks_for = [&](const char *file) {
+        return std::find_if(needed.begin(), needed.end(), [&](const char *f) { return std::string(f) == file; }) !=
+               needed.end();
+    };
+    for (const char *file : {"gfx/map_1.png", "gfx/tex_tiles.png", "gfx/16x_bubble.png", "sfx/666.ogg"})
+        EXPECT_TRUE(asks_for(file)) << file;
+    for (const char *file : {"gfx/t_sucker.png", "gfx/c_font.png", "shaders/wave.fs"})
+        EXPECT_FALSE(asks_for(file)) << file << " is never drawn with";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 //   view_shot_check title TITLE.png ENTRY
 //   view_shot_check stage FIRST.png SETTLED.png MOVED.png
 //   view_shot_check hud SHOT.png TEX_UI.png
+//   view_shot_check notice SHOT.png SHOWN
 //
 // FIRST is the stage's first frame (still under the fade-in), SETTLED a frame
 // after the fade with the cat at its start (200, 600), MOVED the same view
@@ -12,10 +13,14 @@
 //
 // HUD checks that a stage is being played: its people icon, cell (128, 0) of
 // the tex_ui sheet drawn four times as large at (674, 950), shows in SHOT.
+//
+// NOTICE checks that the line about an unreadable map is on SHOT (SHOWN 1)
+// or is not (SHOWN 0): its letters in their own colour on the first line.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "draw/map_notice.h"
 #include "raylib.h"
 
 namespace {
@@ -156,6 +161,24 @@ int check_hud(const char *shot_path, const char *sheet_path) {
     return failures;
 }
 
+int check_notice(const char *shot_path, bool shown) {
+    const Picture shot(shot_path);
+    check(shot.loaded(), std::string(shot_path) + " is a 1024 x 1024 picture");
+    if (!shot.loaded()) return 1;
+    long lettered = 0;
+    const int top = static_cast<int>(MAP_NOTICE_Y);
+    for (int y = top; y < top + static_cast<int>(MAP_NOTICE_LINE) * 2; ++y) {
+        for (int x = 0; x < shot.image.width; ++x) {
+            const Color c = shot.at(x, y);
+            lettered += c.r == MAP_NOTICE_COLOUR.r && c.g == MAP_NOTICE_COLOUR.g && c.b == MAP_NOTICE_COLOUR.b;
+        }
+    }
+    // A line of some fifty letters colours well over a thousand pixels.
+    check((lettered > 1000) == shown, std::string("the notice is ") + (shown ? "shown" : "not shown") + " (" +
+                                          std::to_string(lettered) + " pixels of its colour)");
+    return failures;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -164,7 +187,8 @@ int main(int argc, char **argv) {
     if (mode == "title" && argc == 4) return check_title(argv[2], std::atoi(argv[3])) ? 1 : 0;
     if (mode == "stage" && argc == 5) return check_stage(argv[2], argv[3], argv[4]) ? 1 : 0;
     if (mode == "hud" && argc == 4) return check_hud(argv[2], argv[3]) ? 1 : 0;
+    if (mode == "notice" && argc == 4) return check_notice(argv[2], std::atoi(argv[3]) != 0) ? 1 : 0;
     std::fprintf(stderr, "usage: view_shot_check title TITLE.png ENTRY | stage FIRST.png SETTLED.png MOVED.png"
-                         " | hud SHOT.png TEX_UI.png\n");
+                         " | hud SHOT.png TEX_UI.png | notice SHOT.png SHOWN\n");
     return 2;
 }
