@@ -4,13 +4,53 @@
 #include "sim/game_record.h"
 
 bool touch_controls_on = false;
+bool device_follows_input = true;
 
 namespace {
+
+// Every button raylib knows on a pad, and whether each was down last frame.
+constexpr int FIRST_PAD_BUTTON = GAMEPAD_BUTTON_LEFT_FACE_UP;
+constexpr int LAST_PAD_BUTTON = GAMEPAD_BUTTON_RIGHT_THUMB;
+bool pad_was_down[LAST_PAD_BUTTON + 1];
+
+// The keys that steer, act or choose besides the bindable ones.
+constexpr int PLAYING_KEYS[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_W,  KEY_A,  KEY_S,
+                                KEY_D,  KEY_TAB,  KEY_O,    KEY_N,     KEY_BACKSPACE, KEY_K};
+
+bool pad_button_pressed() {
+    bool pressed = false;
+    for (int button = FIRST_PAD_BUTTON; button <= LAST_PAD_BUTTON; ++button) {
+        const bool down = seam.gamepad_button_down(0, button);
+        if (down && !pad_was_down[button]) pressed = true;
+        pad_was_down[button] = down;
+    }
+    return pressed;
+}
+
+bool key_pressed() {
+    for (int key : PLAYING_KEYS) {
+        if (seam.key_pressed(key)) return true;
+    }
+    for (int i = 0; bindable_key_at(i) != 0; ++i) {
+        if (seam.key_pressed(bindable_key_at(i))) return true;
+    }
+    return false;
+}
 
 constexpr const char *TOUCH_BUTTON_NAMES[BIND_COUNT] = {"THE ATTRACT BUTTON", "THE REPEL BUTTON",
                                                          "THE BOMB BUTTON", "THE MEOW BUTTON", "PAUSE"};
 
 }  // namespace
+
+void follow_input_device() {
+    // Both are looked at every frame, so neither keeps a stale press.
+    const bool pad = pad_button_pressed() && seam.gamepad_available(0);
+    const bool key = key_pressed();
+    if (!device_follows_input) return;
+    if (pad || key) touch_controls_on = false;
+    if (pad) joystick_mode = 1;
+    if (key && !pad) joystick_mode = 0;
+}
 
 InputDevice input_device() {
     if (touch_controls_on) return DEVICE_TOUCH;

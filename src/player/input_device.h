@@ -14,6 +14,14 @@ enum InputDevice : int {
 
 // Set by the shell while the on-screen touch controls are shown.
 extern bool touch_controls_on;
+// Whether the device follows the player's hands: a pad button pressed while
+// the keyboard steers switches to the gamepad, a key pressed while the pad
+// steers switches back. Off only while a replay recorded before the game
+// did this is played, so it replays as it was.
+extern bool device_follows_input;
+
+// Once a frame, before anything reads the input: follows the hands.
+void follow_input_device();
 
 // The gamepad while the gamepad mode is on and a pad is connected, the touch
 // controls while they are shown, otherwise the keyboard.

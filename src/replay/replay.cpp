@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "player/input_device.h"
 #include "raylib.h"
 #include "shell/seam.h"
 
@@ -91,7 +92,7 @@ const ReplayInput inputs[] = {
 constexpr size_t INPUT_COUNT = sizeof inputs / sizeof inputs[0];
 static_assert(INPUT_COUNT <= sizeof(ReplayFrame::held) * 8, "every input needs a bit of its own");
 
-constexpr const char *HEADER = "VORNASH-REPLAY 1";
+constexpr const char *HEADER_WORD = "VORNASH-REPLAY";
 // The line of the action and pause keys, written when they are not the
 // default ones.
 constexpr const char *KEYS_WORD = "keys";
@@ -232,7 +233,12 @@ bool parse_replay(const std::string &text, Replay *out, std::string *error) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         if (!have_header) {
-            if (line != HEADER) return fail("expected \"" + std::string(HEADER) + "\"");
+            if (line == std::string(HEADER_WORD) + " 1") {
+                replay.version = 1;
+            } else if (line != std::string(HEADER_WORD) + " " + std::to_string(REPLAY_VERSION)) {
+                return fail("expected \"" + std::string(HEADER_WORD) + " 1\" or \"" + HEADER_WORD + " " +
+                            std::to_string(REPLAY_VERSION) + "\"");
+            }
             have_header = true;
             continue;
         }
@@ -288,7 +294,8 @@ bool parse_replay(const std::string &text, Replay *out, std::string *error) {
 }
 
 std::string format_replay(const Replay &replay) {
-    std::string text = std::string(HEADER) + "\nseed " + std::to_string(replay.seed) + "\n";
+    std::string text =
+        std::string(HEADER_WORD) + " " + std::to_string(replay.version) + "\nseed " + std::to_string(replay.seed) + "\n";
     if (!default_keys(replay.keys) && bindings_valid(replay.keys)) text += format_keys(replay.keys);
     if (!replay.stage_path.empty()) {
         char line[24];
@@ -375,13 +382,17 @@ void install_frame_source(FrameSource source, Replay *record) {
 
 void install_replay_seam(const Replay *replay, Replay *record) {
     playing = replay;
+    device_follows_input = replay->version >= 2;
     next_frame_index = 0;
     install_frame_source(next_replay_frame, record);
     seam.gamepad_name = replay_gamepad_name;
     seam.gamepad_axis_count = replay_axis_count;
 }
 
-void install_recording_seam(Replay *recording) { install_frame_source(next_live_frame, recording); }
+void install_recording_seam(Replay *recording) {
+    device_follows_input = true;
+    install_frame_source(next_live_frame, recording);
+}
 
 int64_t replay_frames_started() { return frames_started; }
 bool replay_finished() { return finished; }

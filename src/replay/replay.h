@@ -29,7 +29,12 @@ struct ReplayFrame {
     uint64_t held;
 };
 
+// Version 2 recordings switch between the keyboard and the gamepad as the
+// player's hands do; version 1 ones kept the mode J and K chose.
+constexpr int REPLAY_VERSION = 2;
+
 struct Replay {
+    int version = REPLAY_VERSION;
     uint64_t seed = 0;
     KeyBindings keys = default_key_bindings();
     // A replay of a custom stage names its map picture and the checksum of

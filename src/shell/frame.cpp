@@ -9,6 +9,7 @@
 #include "draw/world_draw.h"
 #include "player/actions.h"
 #include "player/cat.h"
+#include "player/input_device.h"
 #include "raylib.h"
 #include "shell/pause.h"
 #include "shell/seam.h"
@@ -63,11 +64,12 @@ void next_frame() {
     run_frame();
 }
 
-// One displayed frame: the F10 and F1 keys, then either the frozen picture
+// One displayed frame: the device the player uses, the F10 and F1 keys, then either the frozen picture
 // under its panel (paused: no steps at all) or the fixed steps this frame's
 // time is worth and the picture.
 void run_frame() {
     follow_window_frame();
+    follow_input_device();
     handle_window_keys();
     toggle_vsync();
     toggle_debug_overlay();

@@ -136,7 +136,7 @@ class Page:
     def start(self):
         """Waits for the start screen and starts the game with a key press."""
         wait_for("the start screen", lambda: self.evaluate(
-            "document.getElementById('message')?.textContent") == "Click or press a key to play")
+            "document.getElementById('message')?.textContent") == "Click, tap, or press a key or a pad button to play")
         self.press("Enter")
         check(self.evaluate("getComputedStyle(document.getElementById('cover')).display") == "none",
               "the start screen stays up after a key press")
