@@ -7,6 +7,7 @@
 #include "shell/assets.h"
 
 OptionsView options_view{};
+int32_t pause_highlight = -1;
 
 namespace {
 
@@ -93,13 +94,26 @@ std::vector<PanelRow> pause_panel_rows(InputDevice device) {
     };
 }
 
+Rectangle options_row_rect(int32_t row) {
+    return Rectangle{LABEL_X - 16, ROWS_Y + OPTION_ROW_PITCH * static_cast<float>(row) - 8, HIGHLIGHT_RIGHT - LABEL_X,
+                     36};
+}
+
+Rectangle pause_row_rect(int32_t row) {
+    return Rectangle{LABEL_X - 16, ROWS_Y + PAUSE_ROW_PITCH * static_cast<float>(row) - 6, HIGHLIGHT_RIGHT - LABEL_X,
+                     PAUSE_ROW_PITCH - 4};
+}
+
 void draw_pause_panel() {
     draw_panel_frame("PAUSED");
-    float y = ROWS_Y;
-    for (const PanelRow &row : pause_panel_rows(input_device())) {
-        draw_row_text(row.label.c_str(), LABEL_X, y, ORANGE);
-        draw_row_text(row.value.c_str(), VALUE_X, y, WHITE);
-        y += PAUSE_ROW_PITCH;
+    const std::vector<PanelRow> rows = pause_panel_rows(input_device());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int32_t row = static_cast<int32_t>(i);
+        const float y = ROWS_Y + PAUSE_ROW_PITCH * static_cast<float>(row);
+        const bool chosen = row == pause_highlight;
+        if (chosen) DrawRectangleRec(pause_row_rect(row), ROW_HIGHLIGHT);
+        draw_row_text(rows[i].label.c_str(), LABEL_X, y, chosen ? WHITE : ORANGE);
+        draw_row_text(rows[i].value.c_str(), VALUE_X, y, WHITE);
     }
 }
 
@@ -110,7 +124,7 @@ void draw_options_panel() {
         const int32_t row = static_cast<int32_t>(i);
         const float y = ROWS_Y + OPTION_ROW_PITCH * static_cast<float>(row);
         const bool chosen = row == view.chosen;
-        if (chosen) DrawRectangleRec(Rectangle{LABEL_X - 16, y - 8, HIGHLIGHT_RIGHT - LABEL_X, 36}, ROW_HIGHLIGHT);
+        if (chosen) DrawRectangleRec(options_row_rect(row), ROW_HIGHLIGHT);
         draw_row_text(view.rows[i].label.c_str(), LABEL_X, y, chosen ? WHITE : ORANGE);
         draw_row_text(view.rows[i].value.c_str(), VALUE_X, y, WHITE);
         if (row == view.volume_row) draw_volume_boxes(view.volume, view.volume_steps, y);

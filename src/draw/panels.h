@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "player/input_device.h"
+#include "raylib.h"
 
 // One line of a panel's list: what it is and its keys or value.
 struct PanelRow {
@@ -24,6 +25,18 @@ struct OptionsView {
 };
 
 extern OptionsView options_view;
+// The pause panel's row under the mouse, or -1.
+extern int32_t pause_highlight;
+
+// The pause panel's rows that can be chosen: resume, the options, quit.
+enum PauseRow : int32_t {
+    PAUSE_RESUME = 0,
+    PAUSE_OPTIONS = 1,
+    PAUSE_QUIT = 2,
+};
+// Where row i of each panel is, in picture pixels.
+Rectangle options_row_rect(int32_t row);
+Rectangle pause_row_rect(int32_t row);
 
 // The pause panel's list: resuming, the options and quitting, then every
 // control, with the keys as they are bound now or the pad's or the touch

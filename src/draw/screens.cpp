@@ -130,6 +130,12 @@ void draw_title_screen() {
     draw_text_centred("THE LEFT OF CENTER HALF-BROTHER OF MOXIETTA", 989, font_16x_bubble, YELLOW, 1, 1.0f);
 }
 
+Rectangle title_entry_rect(int entry) {
+    const int clamped = entry < 0 ? 0 : (entry > 2 ? 2 : entry);
+    return Rectangle{static_cast<float>(MENU_BAR_X), static_cast<float>(MENU_ROWS[clamped].bar_y),
+                     static_cast<float>(MENU_BAR_WIDTH), static_cast<float>(MENU_BAR_HEIGHT)};
+}
+
 const char *controls_line(bool in_game, InputDevice device) {
     const ControlsLines &lines = CONTROLS_LINES[device];
     return in_game ? lines.game : lines.title;

@@ -13,6 +13,8 @@ void draw_text_centred_at(const char *text, float cx, float y, Font font, Color 
                           float spacing);
 // The title picture and the menu with the selected entry highlighted.
 void draw_title_screen();
+// The bar of title menu entry 0 to 2, in picture pixels.
+Rectangle title_entry_rect(int entry);
 // The controls line, and the gamepad's name when one is connected.
 void draw_controls_bar(bool in_game);
 // The banner of that kind while banner_timer runs; clears banner_kind once it has run out.

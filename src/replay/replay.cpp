@@ -128,6 +128,9 @@ bool replay_key_pressed(int key) {
 }
 bool replay_button_down(int gamepad, int button) { return gamepad == 0 && held(button, true); }
 bool replay_gamepad_available(int gamepad) { return gamepad == 0 && held(-1, true); }
+// Recordings hold no mouse and no touches: the pointer rests.
+PointerSample replay_mouse() { return PointerSample{0, 0, false, 0}; }
+int replay_touches(PointerSample *) { return 0; }
 const char *replay_gamepad_name(int) { return nullptr; }
 int replay_axis_count(int) { return 0; }
 float replay_frame_time() { return frame_input.now.frame_time; }
@@ -375,6 +378,8 @@ void install_frame_source(FrameSource source, Replay *record) {
     seam.key_pressed = replay_key_pressed;
     seam.gamepad_button_down = replay_button_down;
     seam.gamepad_available = replay_gamepad_available;
+    seam.mouse = replay_mouse;
+    seam.touches = replay_touches;
     seam.frame_time = replay_frame_time;
     seam.window_should_close = source_should_close;
     seam.window_focused = replay_window_focused;

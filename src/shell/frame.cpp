@@ -12,6 +12,7 @@
 #include "player/input_device.h"
 #include "raylib.h"
 #include "shell/pause.h"
+#include "shell/pointer.h"
 #include "shell/seam.h"
 #include "shell/window.h"
 #include "sim/game_record.h"
@@ -69,6 +70,7 @@ void next_frame() {
 // time is worth and the picture.
 void run_frame() {
     follow_window_frame();
+    read_pointer();
     follow_input_device();
     handle_window_keys();
     toggle_vsync();

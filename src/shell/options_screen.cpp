@@ -6,6 +6,7 @@
 #include "raylib.h"
 #include "shell/frame.h"
 #include "shell/pause.h"
+#include "shell/pointer.h"
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
 #include "shell/settings.h"
@@ -53,6 +54,9 @@ bool unbindable_key_pressed() {
     }
     return false;
 }
+
+// A click on the volume row left of this line turns it down, right of it up.
+constexpr float VOLUME_SPLIT_X = 560.0f;
 
 void step_volume(int by) {
     Settings s = settings_in_effect();
@@ -114,6 +118,23 @@ bool activate_row() {
     return false;
 }
 
+// The mouse or a finger on a row highlights it; a click or a tap works the
+// row as a confirm would, and on the volume turns it down or up by the
+// side of the value it lands on. True when the row was BACK.
+bool click_row(RowPicker &picker) {
+    Rectangle rows[OPTION_ROW_COUNT];
+    for (int32_t i = 0; i < OPTION_ROW_COUNT; ++i) rows[i] = options_row_rect(i);
+    const int32_t before = options_screen.row;
+    const int32_t chosen = pick_row(picker, rows, OPTION_ROW_COUNT, &options_screen.row);
+    if (options_screen.row != before) play_sound(SFX_MENU_MOVE);
+    if (chosen < 0) return false;
+    if (chosen == ROW_VOLUME) {
+        step_volume(pointer.at.x < VOLUME_SPLIT_X ? -1 : 1);
+        return false;
+    }
+    return activate_row();
+}
+
 ButtonEdge select_button = {GAMEPAD_BUTTON_MIDDLE_LEFT, false};
 
 constexpr const char *CONTROL_LABELS[BIND_COUNT] = {"ATTRACT KEY", "REPEL KEY", "BOMB KEY", "MEOW KEY", "PAUSE KEY"};
@@ -170,6 +191,7 @@ void run_options() {
     options_screen = OptionsScreen{0, -1, false};
     MenuInputs before = held_inputs();
     bool confirm_latch = false;
+    RowPicker picker;
     for (;;) {
         refresh_view();
         next_frame();
@@ -178,6 +200,7 @@ void run_options() {
             wait_for_key(now.back && !before.back);
         } else {
             if (now.back && !before.back) break;
+            if (click_row(picker)) break;
             if (now.up && !before.up) move_row(-1);
             if (now.down && !before.down) move_row(1);
             if (options_screen.row == ROW_VOLUME && now.left && !before.left) step_volume(-1);

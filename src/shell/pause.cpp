@@ -1,10 +1,13 @@
 #include "shell/pause.h"
 
 #include "draw/frozen_frame.h"
+#include "draw/panels.h"
+#include "player/input_device.h"
 #include "player/key_bindings.h"
 #include "raylib.h"
 #include "shell/frame.h"
 #include "shell/options_screen.h"
+#include "shell/pointer.h"
 #include "shell/seam.h"
 
 namespace {
@@ -30,6 +33,15 @@ bool toggle_pressed() {
 bool fast_forward_held() {
     return seam.key_down(KEY_TAB) || seam.gamepad_button_down(0, GAMEPAD_BUTTON_LEFT_TRIGGER_1) ||
            seam.gamepad_button_down(0, GAMEPAD_BUTTON_RIGHT_TRIGGER_1);
+}
+
+// The pause panel's first rows answer the mouse and a finger; the touch
+// screen's panel has no quit row, since a page cannot close itself.
+int32_t pick_pause_row(RowPicker &picker) {
+    const int32_t count = input_device() == DEVICE_TOUCH ? PAUSE_QUIT : PAUSE_QUIT + 1;
+    Rectangle rows[PAUSE_QUIT + 1];
+    for (int32_t i = 0; i < count; ++i) rows[i] = pause_row_rect(i);
+    return pick_row(picker, rows, count, &pause_highlight);
 }
 
 }  // namespace
@@ -65,12 +77,19 @@ void run_pause() {
     fast_forward_on = false;
     freeze_picture();
     frozen_panel = PANEL_PAUSE;
+    RowPicker picker;
     for (;;) {
         next_frame();
         focus_lost();   // keeps up with the focus, so a later loss is seen as one
-        if (toggle_pressed()) break;
-        if (options_requested()) run_options();
+        const int32_t picked = pick_pause_row(picker);
+        if (toggle_pressed() || picked == PAUSE_RESUME) break;
+        if (options_requested() || picked == PAUSE_OPTIONS) {
+            run_options();
+            picker = RowPicker{};
+        }
+        if (picked == PAUSE_QUIT) seam.exit_process(0);
     }
+    pause_highlight = -1;
     frozen_panel = PANEL_NONE;
     resumed = true;
     seam.pause_sounds(false);

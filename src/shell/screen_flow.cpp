@@ -2,12 +2,14 @@
 
 #include "draw/animation.h"
 #include "draw/results.h"
+#include "draw/screens.h"
 #include "draw/text_boxes.h"
 #include "draw/world_draw.h"
 #include "player/actions.h"
 #include "shell/frame.h"
 #include "shell/options_screen.h"
 #include "shell/pause.h"
+#include "shell/pointer.h"
 #include "shell/progress.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
@@ -58,6 +60,17 @@ void step_menu_selection() {
         play_sound(SFX_MENU_MOVE);
         cat.menu_latch_down = 1;
     }
+}
+
+// The mouse or a finger on an entry highlights it; a click or a tap on it
+// chooses it.
+bool pick_title_entry(RowPicker &picker) {
+    Rectangle entries[3];
+    for (int32_t i = 0; i < 3; ++i) entries[i] = title_entry_rect(i);
+    const int32_t before = menu_selection;
+    const int32_t chosen = pick_row(picker, entries, menu_count, &menu_selection);
+    if (menu_selection != before) play_sound(SFX_MENU_MOVE);
+    return chosen >= 0;
 }
 
 // The title stays up for 41 more frames after a confirm.
@@ -156,15 +169,18 @@ void new_game_reset() {
 int32_t title_menu() {
     // The choice is taken when Z or the button is released, not pressed.
     bool confirm_latch = false;
+    RowPicker picker;
     for (;;) {
         next_frame();
         check_device_keys();
         if (options_requested()) {
             run_options();
             confirm_latch = false;
+            picker = RowPicker{};
             continue;
         }
         step_menu_selection();
+        if (pick_title_entry(picker)) break;
         if (confirm_down()) {
             confirm_latch = true;
         } else if (confirm_latch) {
@@ -201,9 +217,10 @@ void stage_summary() {
     camera.zoom = 1.0f;
     start_fade(BLACK, 1.0f, -0.04f);
     while (fade_alpha > 0.0f) next_frame();
+    RowPicker picker;
     do {
         next_frame();
-    } while (!confirm_down());
+    } while (!confirm_down() && !pointer_clicked(picker));
     play_sound(SFX_CONFIRM);
     banner_kind = -1;
     // A Z still held here must not count as a confirm on the title.

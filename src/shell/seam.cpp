@@ -13,6 +13,25 @@ bool raylib_button_down(int gamepad, int button) { return IsGamepadButtonDown(ga
 bool raylib_gamepad_available(int gamepad) { return IsGamepadAvailable(gamepad); }
 const char *raylib_gamepad_name(int gamepad) { return GetGamepadName(gamepad); }
 int raylib_axis_count(int gamepad) { return GetGamepadAxisCount(gamepad); }
+PointerSample raylib_mouse() {
+    const Vector2 at = GetMousePosition();
+    return PointerSample{at.x, at.y, IsMouseButtonDown(MOUSE_BUTTON_LEFT), 0};
+}
+int raylib_touches(PointerSample *out) {
+    int count = 0;
+    for (int i = 0; i < GetTouchPointCount() && count < MAX_TOUCHES; ++i) {
+        const Vector2 at = GetTouchPosition(i);
+        out[count++] = PointerSample{at.x, at.y, true, GetTouchPointId(i)};
+    }
+    return count;
+}
+void raylib_show_cursor(bool shown) {
+    if (shown) {
+        ShowCursor();
+    } else {
+        HideCursor();
+    }
+}
 float raylib_frame_time() { return GetFrameTime(); }
 bool raylib_should_close() { return WindowShouldClose(); }
 bool raylib_focused() { return IsWindowFocused() && !IsWindowMinimized(); }
@@ -42,6 +61,9 @@ Seam raylib_seam() {
     s.gamepad_available = raylib_gamepad_available;
     s.gamepad_name = raylib_gamepad_name;
     s.gamepad_axis_count = raylib_axis_count;
+    s.mouse = raylib_mouse;
+    s.touches = raylib_touches;
+    s.show_cursor = raylib_show_cursor;
     s.frame_time = raylib_frame_time;
     s.window_should_close = raylib_should_close;
     s.window_focused = raylib_focused;

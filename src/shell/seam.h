@@ -1,11 +1,21 @@
-// The one thin layer between the game and the platform: keys, gamepad,
-// frame time, window focus, the close request, sound output and the process
+// The one thin layer between the game and the platform: keys, gamepad, the
+// mouse and the touch screen, frame time, window focus, the close request, sound output and the process
 // exit. The game
 // reads and writes these only through `seam`, so tests and replays can script
 // a run frame by frame. The default backend calls raylib.
 #pragma once
 
 #include <cstdint>
+
+// A mouse or a finger on the touch screen, in window pixels.
+struct PointerSample {
+    float x, y;
+    bool down;   // the mouse's left button; always true for a finger
+    int id;      // a finger's own number while it stays down; 0 for the mouse
+};
+
+// The most fingers the game follows at once.
+constexpr int MAX_TOUCHES = 4;
 
 struct Seam {
     bool (*key_down)(int key);
@@ -14,6 +24,11 @@ struct Seam {
     bool (*gamepad_available)(int gamepad);
     const char *(*gamepad_name)(int gamepad);   // nullptr or "" when none
     int (*gamepad_axis_count)(int gamepad);
+    PointerSample (*mouse)();
+    // The fingers down now (at most MAX_TOUCHES), each written to `out`.
+    int (*touches)(PointerSample *out);
+    // Shows or hides the mouse cursor over the window.
+    void (*show_cursor)(bool shown);
     float (*frame_time)();
     bool (*window_should_close)();
     // False while the window is without focus or minimised.

@@ -22,6 +22,9 @@ struct TestPlatform {
     std::set<int> keys_pressed;
     std::set<int> buttons_down;   // gamepad 0
     bool gamepad_connected = false;
+    PointerSample mouse{};                 // window pixels
+    std::vector<PointerSample> fingers;    // window pixels
+    bool cursor_shown = true;
     float frame_time = 1.0f / 60.0f;
     bool close_requested = false;
     bool focused = true;
@@ -44,6 +47,15 @@ inline Seam test_seam() {
     s.gamepad_available = [](int pad) { return pad == 0 && platform.gamepad_connected; };
     s.gamepad_name = [](int) -> const char * { return nullptr; };
     s.gamepad_axis_count = [](int) { return 0; };
+    s.mouse = [] { return platform.mouse; };
+    s.touches = [](PointerSample *out) {
+        int count = 0;
+        for (const PointerSample &finger : platform.fingers) {
+            if (count < MAX_TOUCHES) out[count++] = finger;
+        }
+        return count;
+    };
+    s.show_cursor = [](bool shown) { platform.cursor_shown = shown; };
     s.frame_time = [] { return platform.frame_time; };
     s.window_should_close = [] { return platform.close_requested; };
     s.window_focused = [] { return platform.focused; };

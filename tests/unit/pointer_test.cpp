@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "draw/panels.h"
+#include "draw/screens.h"
+#include "shell/frame.h"
+#include "shell/pointer.h"
+#include "shell/screen_flow.h"
+#include "shell/sound.h"
+#include "sim/entity.h"
+#include "sim/game_record.h"
+#include "support/pool.h"
+#include "support/test_seam.h"
+
+namespace {
+
+Vector2 centre(Rectangle r) { return Vector2{r.x + r.width / 2, r.y + r.height / 2}; }
+
+// The mouse (or a finger) of each frame in turn; the window is closed after the last.
+std::vector<PointerSample> script;
+size_t next_sample = 0;
+std::vector<int32_t> selection_per_frame;
+
+void play_next_sample() {
+    selection_per_frame.push_back(menu_selection);
+    if (next_sample >= script.size()) {
+        platform.close_requested = true;
+        return;
+    }
+    const PointerSample &s = script[next_sample++];
+    if (s.id > 0) {
+        platform.fingers = {s};
+    } else {
+        platform.fingers.clear();
+        platform.mouse = s;
+    }
+}
+
+PointerSample mouse_at(Vector2 p, bool down = false) { return PointerSample{p.x, p.y, down, 0}; }
+PointerSample finger_at(Vector2 p) { return PointerSample{p.x, p.y, true, 1}; }
+
+class PointerOnScreens : public ::testing::Test {
+protected:
+    ScopedTestSeam test_seam;
+
+    void SetUp() override {
+        drawing_enabled = false;
+        script.clear();
+        next_sample = 0;
+        selection_per_frame.clear();
+        seam.frame_drawn = play_next_sample;
+        forget_pointer();
+        new_game_reset();
+    }
+    void TearDown() override {
+        drawing_enabled = true;
+        forget_pointer();
+        clear_pool();
+        player_slot = -1;
+    }
+    void hold(PointerSample s, int frames) { script.insert(script.end(), frames, s); }
+    int32_t title() {
+        hold(script.empty() ? mouse_at({0, 0}) : script.back(), 60);   // the confirm delay
+        try {
+            return title_menu();
+        } catch (const ProcessExit &) {
+            return -1;   // never chose
+        }
+    }
+};
+
+TEST_F(PointerOnScreens, HoverHighlightsAndAClickOrATapChoosesATitleEntry) {
+    const Vector2 start = centre(title_entry_rect(1));
+    const Vector2 exit = centre(title_entry_rect(2));
+    struct Case {
+        const char *what;
+        std::vector<std::pair<PointerSample, int>> samples;
+        int32_t chosen;
+    };
+    const Case cases[] = {
+        {"click on START GAME", {{mouse_at({5, 5}), 2}, {mouse_at(start), 2}, {mouse_at(start, true), 2}, {mouse_at(start), 2}},
+         MENU_START},
+        {"tap on EXIT", {{finger_at(exit), 3}, {mouse_at(exit), 2}}, MENU_EXIT},
+        {"pressed on one entry, let go on another", {{mouse_at(start, true), 2}, {mouse_at(exit, true), 2}, {mouse_at(exit), 2}},
+         -1},
+        {"a click beside the menu", {{mouse_at({40, 640}), 2}, {mouse_at({40, 640}, true), 2}, {mouse_at({40, 640}), 2}},
+         -1},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        platform.close_requested = false;
+        for (const auto &[sample, frames] : c.samples) hold(sample, frames);
+        EXPECT_EQ(title(), c.chosen) << c.what;
+    }
+}
+
+TEST_F(PointerOnScreens, TheHighlightFollowsAMovingMouseOnly) {
+    hold(mouse_at(centre(title_entry_rect(2))), 1);
+    hold(mouse_at({5, 5}), 4);   // moved off the menu: the highlight stays
+    title();
+    // Logged as each frame is drawn, before the menu looks at that frame.
+    ASSERT_GE(selection_per_frame.size(), 6u);
+    EXPECT_EQ(selection_per_frame[2], MENU_EXIT);
+    EXPECT_EQ(selection_per_frame[5], MENU_EXIT);
+    EXPECT_EQ(std::count(platform.sounds_played.begin(), platform.sounds_played.end(), SFX_MENU_MOVE), 1);
+}
+
+TEST_F(PointerOnScreens, TheCursorShowsOnAMoveAndHidesInPlayAfterAMomentStill) {
+    platform.cursor_shown = false;
+    screen_state = SCREEN_PLAYING;
+    platform.mouse = mouse_at({100, 100});
+    run_frame();
+    platform.mouse = mouse_at({120, 100});
+    run_frame();
+    EXPECT_TRUE(platform.cursor_shown) << "shown when the mouse moves";
+    for (int i = 0; i < 119; ++i) run_frame();
+    EXPECT_TRUE(platform.cursor_shown) << "not yet";
+    run_frame();
+    EXPECT_FALSE(platform.cursor_shown) << "hidden after two seconds still in play";
+    screen_state = SCREEN_TITLE;
+    platform.mouse = mouse_at({130, 100});
+    run_frame();
+    for (int i = 0; i < 200; ++i) run_frame();
+    EXPECT_TRUE(platform.cursor_shown) << "the menus keep it";
+}
+
+}  // namespace
