@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
+#include "shell/screen_state.h"
 #include "sim/entity.h"
-#include "sim/game_record.h"
 
 AnimationRowData animation_table[ANIMATION_ROWS];
 float pulse_angle = 1.0f, wobble_clock = 1.0f, bob_angle = 1.0f, orbit_angle = 1.0f;

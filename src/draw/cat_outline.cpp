@@ -8,6 +8,7 @@
 #include "raylib.h"
 #include "shell/assets.h"
 #include "sim/entity.h"
+#include "sim/game_record.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "draw/world_draw.h"
 #include "raylib.h"
 #include "shell/assets.h"
-#include "sim/game_record.h"
+#include "shell/screen_state.h"
 
 namespace {
 

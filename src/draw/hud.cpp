@@ -10,6 +10,7 @@
 #include "player/key_bindings.h"
 #include "raylib.h"
 #include "shell/assets.h"
+#include "shell/screen_state.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
 

@@ -2,6 +2,7 @@
 
 #include "draw/screens.h"
 #include "shell/assets.h"
+#include "shell/screen_state.h"
 #include "sim/game_record.h"
 
 namespace {

@@ -9,9 +9,10 @@
 #include "draw/world_draw.h"
 #include "player/input_device.h"
 #include "shell/assets.h"
+#include "shell/screen_state.h"
 #include "shell/seam.h"
-#include "sim/game_record.h"
 #include "world/custom_stage.h"
+#include "world/grid.h"
 
 char stage_banner_text[32];
 
@@ -154,7 +155,7 @@ const char *banner_text(int kind) {
         case BANNER_SUCCESS: return "SUCCESS!";
         case BANNER_STAGE:
             if (const char *title = custom_stage_title()) return title;
-            std::snprintf(stage_banner_text, sizeof stage_banner_text, "STAGE %02d", game.stage);
+            std::snprintf(stage_banner_text, sizeof stage_banner_text, "STAGE %02d", grid.stage);
             return stage_banner_text;
         default: return nullptr;
     }

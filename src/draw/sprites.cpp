@@ -6,8 +6,8 @@
 #include "draw/screens.h"
 #include "draw/world_draw.h"
 #include "shell/assets.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
-#include "sim/game_record.h"
 #include "sim/rng.h"
 
 namespace {

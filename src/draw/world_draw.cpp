@@ -13,6 +13,7 @@
 #include "draw/tentacles.h"
 #include "draw/text_boxes.h"
 #include "shell/assets.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "world/grid.h"
@@ -142,9 +143,9 @@ void draw_block_picture(int32_t bx, int32_t by, int32_t code) {
 // rest of the blocks in grid order, changes no pixel.
 void draw_opaque_blocks() {
     begin_unblended();
-    for (int32_t by = 0; by < game.map_h; ++by) {
-        for (int32_t bx = 0; bx < game.map_w; ++bx) {
-            const int32_t code = game.tile[bx][by];
+    for (int32_t by = 0; by < grid.map_h; ++by) {
+        for (int32_t bx = 0; bx < grid.map_w; ++bx) {
+            const int32_t code = grid.tile[bx][by];
             if (has_picture(code) && opaque_block(code)) draw_block_picture(bx, by, code);
         }
     }
@@ -153,13 +154,13 @@ void draw_opaque_blocks() {
 
 void draw_blocks() {
     draw_opaque_blocks();
-    for (int32_t by = 0; by < game.map_h; ++by) {
-        for (int32_t bx = 0; bx < game.map_w; ++bx) {
-            const int32_t code = game.tile[bx][by];
+    for (int32_t by = 0; by < grid.map_h; ++by) {
+        for (int32_t bx = 0; bx < grid.map_w; ++bx) {
+            const int32_t code = grid.tile[bx][by];
             if (!has_picture(code)) continue;
             if (!opaque_block(code)) draw_block_picture(bx, by, code);
             for (int32_t k = 0; k < 4; ++k) {
-                if (game.crossing[bx][by][k].corner != -1) draw_crossing(bx, by, k);
+                if (grid.crossing[bx][by][k].corner != -1) draw_crossing(bx, by, k);
             }
             if (nav_debug) draw_nav_overlay(bx, by, code);
         }
@@ -171,8 +172,8 @@ void draw_blocks() {
 void place_camera() {
     const double zoom = camera.zoom;
     const float lo = static_cast<float>(static_cast<int32_t>(512.0 / zoom));
-    const float hi_x = static_cast<float>(static_cast<int32_t>(256.0 * game.map_w - 512.0 / zoom));
-    const float hi_y = static_cast<float>(static_cast<int32_t>(256.0 * game.map_h - 512.0 / zoom));
+    const float hi_x = static_cast<float>(static_cast<int32_t>(256.0 * grid.map_w - 512.0 / zoom));
+    const float hi_y = static_cast<float>(static_cast<int32_t>(256.0 * grid.map_h - 512.0 / zoom));
 
     camera.offset = {512, 512};
     if (screen_shake != 0) {
@@ -198,7 +199,7 @@ Rectangle camera_view() {
 }
 
 void draw_crossing(int32_t bx, int32_t by, int32_t k) {
-    const Crossing &crossing = game.crossing[bx][by][k];
+    const Crossing &crossing = grid.crossing[bx][by][k];
     // A corner outside the block's four draws nothing rather than reading
     // past the position tables.
     if (static_cast<uint32_t>(crossing.corner) > CORNER_BL) return;

@@ -6,7 +6,6 @@
 
 #include "raylib.h"
 #include "sim/entity.h"
-#include "sim/game_record.h"
 
 struct DrawListEntry {
     int32_t key;    // y truncated; -1 for an inactive slot

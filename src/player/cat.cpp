@@ -5,9 +5,13 @@
 #include "draw/animation.h"
 #include "player/actions.h"
 #include "player/key_bindings.h"
+#include "shell/screen_state.h"
 #include "shell/seam.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
+#include "world/grid.h"
+
+int32_t joystick_mode = 0;
 
 namespace {
 
@@ -110,8 +114,8 @@ MoveCode plan_move(Entity &cat) {
     MoveCode move = MOVE_NONE;
     cat.next_x = cat.x;
     cat.next_y = cat.y;
-    const float right_edge = static_cast<float>(game.map_w * BLOCK_PIXELS) - BORDER;
-    const float bottom_edge = static_cast<float>(game.map_h * BLOCK_PIXELS) - BORDER;
+    const float right_edge = static_cast<float>(grid.map_w * BLOCK_PIXELS) - BORDER;
+    const float bottom_edge = static_cast<float>(grid.map_h * BLOCK_PIXELS) - BORDER;
     if (cat.hold_left && cat.x > BORDER) {
         cat.next_x = cat.x - STEP;
         move = MOVE_LEFT_OR_UP;
@@ -134,7 +138,7 @@ MoveCode plan_move(Entity &cat) {
 bool block_inside_grid(float x, float y) {
     const int32_t bx = static_cast<int32_t>(x / BLOCK_PIXELS);
     const int32_t by = static_cast<int32_t>(y / BLOCK_PIXELS);
-    return bx >= 0 && bx < game.map_w && by >= 0 && by < game.map_h;
+    return bx >= 0 && bx < grid.map_w && by >= 0 && by < grid.map_h;
 }
 
 // Each axis separately, so the cat slides along a wall met at an angle.
@@ -167,9 +171,9 @@ void update_facing(Entity &cat, MoveCode move) {
 }
 
 bool building_blocks(Rectangle box) {
-    for (int32_t row = 0; row < game.map_h; ++row) {
-        for (int32_t column = 0; column < game.map_w; ++column) {
-            if (game.building[column][row] == 0) continue;
+    for (int32_t row = 0; row < grid.map_h; ++row) {
+        for (int32_t column = 0; column < grid.map_w; ++column) {
+            if (grid.building[column][row] == 0) continue;
             // A building covers its anchor block, the one to its right and the two above.
             const Rectangle footprint = {static_cast<float>(column * BLOCK_PIXELS),
                                          static_cast<float>((row - 1) * BLOCK_PIXELS), 512, 512};
@@ -188,8 +192,8 @@ bool obstacle_blocks(Rectangle box) {
 }
 
 bool patch_wall_blocks(Rectangle box) {
-    const float left = static_cast<float>(game.patch_x * BLOCK_PIXELS);
-    const float top = static_cast<float>(game.patch_y * BLOCK_PIXELS);
+    const float left = static_cast<float>(grid.patch_x * BLOCK_PIXELS);
+    const float top = static_cast<float>(grid.patch_y * BLOCK_PIXELS);
     for (const Rectangle &wall : PATCH_FENCE) {
         if (CheckCollisionRecs(box, Rectangle{left + wall.x, top + wall.y, wall.width, wall.height})) return true;
     }
@@ -238,7 +242,7 @@ bool cat_blocked(float cx, float cy, int32_t w, int32_t h) {
 
 bool patch_rect_blocked(Rectangle box, float ax, float ay, float aw, float ah) {
     const Rectangle wall = picture_wall_in_patch(Rectangle{ax, ay, aw, ah});
-    const float left = static_cast<float>(game.patch_x * BLOCK_PIXELS);
-    const float top = static_cast<float>(game.patch_y * BLOCK_PIXELS);
+    const float left = static_cast<float>(grid.patch_x * BLOCK_PIXELS);
+    const float top = static_cast<float>(grid.patch_y * BLOCK_PIXELS);
     return CheckCollisionRecs(box, Rectangle{left + wall.x, top + wall.y, wall.width, wall.height});
 }

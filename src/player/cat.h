@@ -11,6 +11,9 @@ constexpr int PATCH_WALL_COUNT = 10;
 // these, and the cat collides with them.
 extern const Rectangle patch_walls[PATCH_WALL_COUNT];
 
+// What steers the cat: 0 the keyboard, 1 the gamepad (J and K switch).
+extern int32_t joystick_mode;
+
 // The cat's step: input, zoom keys, movement with collision, then its actions.
 void update_cat();
 // Samples keyboard or gamepad 0 into the cat's hold flags.

@@ -1,5 +1,6 @@
 #include "player/input_device.h"
 
+#include "player/cat.h"
 #include "shell/seam.h"
 #include "sim/game_record.h"
 

@@ -4,8 +4,10 @@
 #include <deque>
 
 #include "player/cat.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
+#include "world/grid.h"
 
 namespace {
 
@@ -73,8 +75,8 @@ uint64_t summary_input() {
 bool cell_open(int cx, int cy) {
     const float x = static_cast<float>(cx * CELL + CELL / 2);
     const float y = static_cast<float>(cy * CELL + CELL / 2);
-    const float width = static_cast<float>(game.map_w * BLOCK_PIXELS);
-    const float height = static_cast<float>(game.map_h * BLOCK_PIXELS);
+    const float width = static_cast<float>(grid.map_w * BLOCK_PIXELS);
+    const float height = static_cast<float>(grid.map_h * BLOCK_PIXELS);
     if (x <= 30.0f || y <= 30.0f || x >= width - 30.0f || y >= height - 30.0f) return false;
     // A box wider than the cat's keeps the route clear of walls it would graze.
     return !cat_blocked(x, y, 48, 28);
@@ -82,8 +84,8 @@ bool cell_open(int cx, int cy) {
 
 // Breadth-first route over the open cells from the cat to the goal.
 std::vector<Point> find_route(Point goal) {
-    const int w = game.map_w * BLOCK_PIXELS / CELL;
-    const int h = game.map_h * BLOCK_PIXELS / CELL;
+    const int w = grid.map_w * BLOCK_PIXELS / CELL;
+    const int h = grid.map_h * BLOCK_PIXELS / CELL;
     if (w <= 0 || h <= 0 || w > GRID_CELLS || h > GRID_CELLS) return {};
     const int start_x = static_cast<int>(cat().x) / CELL, start_y = static_cast<int>(cat().y) / CELL;
     const int goal_x = static_cast<int>(goal.x) / CELL, goal_y = static_cast<int>(goal.y) / CELL;
@@ -125,10 +127,10 @@ std::vector<Point> find_route(Point goal) {
 }
 
 void plan_stage() {
-    routed_stage = game.stage;
+    routed_stage = grid.stage;
     // The middle of the road below the gate, and a post on either side.
-    const Point gate{static_cast<float>(BLOCK_PIXELS * (game.patch_x + 2)),
-                     static_cast<float>(BLOCK_PIXELS * (game.patch_y + 4) + 150)};
+    const Point gate{static_cast<float>(BLOCK_PIXELS * (grid.patch_x + 2)),
+                     static_cast<float>(BLOCK_PIXELS * (grid.patch_y + 4) + 150)};
     patrol = {gate, {gate.x - POST_SPREAD, gate.y}, gate, {gate.x + POST_SPREAD, gate.y}};
     patrol_index = 0;
     route = find_route(patrol[0]);
@@ -163,7 +165,7 @@ int32_t attractors_out() {
 
 uint64_t play_input() {
     if (!valid_slot(player_slot) || game.pumpkin_slot < 0) return 0;
-    if (routed_stage != game.stage || last_screen != SCREEN_PLAYING) plan_stage();
+    if (routed_stage != grid.stage || last_screen != SCREEN_PLAYING) plan_stage();
 
     // Walking a route.
     if (route_index < route.size()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 
 namespace {
 

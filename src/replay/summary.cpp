@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
+#include "world/grid.h"
 
 namespace {
 
@@ -29,8 +31,8 @@ int32_t live_of_kind(int32_t kind) {
 }  // namespace
 
 int32_t walkers_outside_map() {
-    const float width = static_cast<float>(game.map_w * BLOCK_PIXELS);
-    const float height = static_cast<float>(game.map_h * BLOCK_PIXELS);
+    const float width = static_cast<float>(grid.map_w * BLOCK_PIXELS);
+    const float height = static_cast<float>(grid.map_h * BLOCK_PIXELS);
     int32_t count = 0;
     for (const Entity &e : entities) {
         if (!e.active || !is_walker(e.kind)) continue;
@@ -42,7 +44,7 @@ int32_t walkers_outside_map() {
 std::string game_summary(int64_t frames) {
     char buf[160];
     snprintf(buf, sizeof buf, "frames=%lld screen_state=%d stage=%d meter_segments=%d food=%.1f people_count=%d",
-             static_cast<long long>(frames), screen_state, game.stage, game.meter_segments,
+             static_cast<long long>(frames), screen_state, grid.stage, game.meter_segments,
              static_cast<double>(game.food), game.people_count);
     std::string line = buf;
     for (const KindName &k : kind_names) line += " " + std::string(k.name) + "=" + std::to_string(live_of_kind(k.kind));

@@ -13,6 +13,7 @@
 #include "raylib.h"
 #include "shell/pause.h"
 #include "shell/pointer.h"
+#include "shell/screen_state.h"
 #include "shell/seam.h"
 #include "shell/window.h"
 #include "sim/game_record.h"

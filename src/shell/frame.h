@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "sim/game_record.h"
 
 // The length of one fixed step.
 inline constexpr float STEP_SECONDS = 0.016666668f;

@@ -8,6 +8,7 @@
 #include "shell/pause.h"
 #include "shell/pointer.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "shell/seam.h"
 #include "shell/settings.h"
 #include "shell/sound.h"

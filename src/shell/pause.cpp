@@ -8,6 +8,7 @@
 #include "shell/frame.h"
 #include "shell/options_screen.h"
 #include "shell/pointer.h"
+#include "shell/screen_state.h"
 #include "shell/seam.h"
 
 namespace {

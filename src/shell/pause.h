@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "sim/game_record.h"
 
 // A gamepad button's press: down now, up when it was last looked at.
 struct ButtonEdge {

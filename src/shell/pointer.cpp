@@ -2,6 +2,7 @@
 
 #include "draw/letterbox.h"
 #include "shell/assets.h"
+#include "shell/screen_state.h"
 #include "shell/seam.h"
 #include "sim/game_record.h"
 

@@ -6,11 +6,13 @@
 #include "draw/text_boxes.h"
 #include "draw/world_draw.h"
 #include "player/actions.h"
+#include "player/cat.h"
 #include "shell/frame.h"
 #include "shell/options_screen.h"
 #include "shell/pause.h"
 #include "shell/pointer.h"
 #include "shell/progress.h"
+#include "shell/screen_state.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
 #include "shell/window.h"
@@ -20,7 +22,7 @@
 #include "sim/spawners.h"
 #include "sim/stage_results.h"
 #include "world/grid.h"
-#include "world/stage.h"
+#include "stage/stage_loading.h"
 
 bool confirm_down() {
     return seam.key_down(KEY_Z) || enter_confirms() || seam.key_down(KEY_SPACE) ||

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "sim/game_record.h"
 
 // Z, Enter, Space or the gamepad's lower face button, in either input mode:
 // the menus take a confirm when it is let go of.

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "world/custom_stage.h"
-#include "world/stage_check.h"
+#include "stage/stage_check.h"
 
 namespace {
 

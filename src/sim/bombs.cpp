@@ -1,6 +1,7 @@
 #include "sim/bombs.h"
 
 #include "draw/animation.h"
+#include "shell/screen_state.h"
 #include "shell/sound.h"
 #include "sim/drops.h"
 #include "sim/entity.h"
@@ -8,7 +9,7 @@
 #include "sim/rng.h"
 #include "sim/spawners.h"
 #include "sim/walkers.h"
-#include "world/stage.h"
+#include "world/stage_table.h"
 
 namespace {
 

@@ -10,27 +10,5 @@ GameRecord game = [] {
     return g;
 }();
 
-int32_t screen_state = SCREEN_TITLE;
-int32_t menu_selection = 0;
-int32_t menu_count = 3;
-int32_t stage_index = 0;
-uint8_t stage_complete = 0;
-uint8_t tutorial_triggers = 0;
-int32_t joystick_mode = 0;
-uint8_t nav_debug = 0;
-int32_t banner_kind = -1;
-float banner_timer = 0.0f;
-Color fade_colour = {0, 0, 0, 255};
-float fade_step = 0.0f;
-float fade_alpha = 0.0f;
 Camera2D camera = {{512, 512}, {512, 512}, 0.0f, 1.0f};
 int32_t screen_shake = 0;
-uint8_t debug_overlay = 0;
-int32_t frozen_panel = PANEL_NONE;
-bool fast_forward_on = false;
-
-void start_fade(Color colour, float alpha, float step) {
-    fade_colour = colour;
-    fade_alpha = alpha;
-    fade_step = step;
-}

@@ -5,7 +5,7 @@
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
-#include "world/stage.h"
+#include "world/stage_table.h"
 
 namespace {
 

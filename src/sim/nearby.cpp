@@ -1,8 +1,8 @@
 #include "sim/nearby.h"
+#include "world/grid.h"
 
 #include <algorithm>
 
-#include "sim/game_record.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "sim/rng.h"
 #include "sim/spawners.h"
 #include "world/grid.h"
-#include "world/stage.h"
+#include "world/stage_table.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ void roll_house_door(const StageRow &row, DoorPosition at) {
 }
 
 void roll_doors(const StageRow &row) {
-    for (int32_t r = 0; r < game.map_h; ++r) {
-        for (int32_t c = 0; c < game.map_w; ++c) {
-            const uint32_t code = static_cast<uint32_t>(game.tile[c][r]);
+    for (int32_t r = 0; r < grid.map_h; ++r) {
+        for (int32_t c = 0; c < grid.map_w; ++c) {
+            const uint32_t code = static_cast<uint32_t>(grid.tile[c][r]);
             if (code >= TILE_KIND_COUNT) continue;
             const TileDoor &door = tile_kinds[code].door;
             if (door.building_type == DOOR_SHACK) {

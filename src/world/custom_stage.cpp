@@ -1,7 +1,8 @@
 #include "world/custom_stage.h"
 
 #include "shell/assets.h"
-#include "sim/game_record.h"
+#include "world/grid.h"
+#include "world/stage_table.h"
 
 namespace {
 
@@ -41,15 +42,15 @@ StageRow custom_stage_row() {
 void place_custom_content() {
     if (!installed) return;
     for (const StageCrossing &c : content.crossings) {
-        game.crossing[c.column][c.row][c.entry] = {c.corner, c.vertical};
+        grid.crossing[c.column][c.row][c.entry] = {c.corner, c.vertical};
     }
     for (size_t i = 0; i < content.rocks.size() && i < ROCK_LIST_SIZE; ++i) {
         const StageRock &r = content.rocks[i];
-        game.rock_list[i] = {r.column, r.row, r.corner};
+        grid.rock_list[i] = {r.column, r.row, r.corner};
     }
 }
 
 const char *custom_stage_title() {
-    if (!installed || game.stage != CUSTOM_STAGE || content.title.empty()) return nullptr;
+    if (!installed || grid.stage != CUSTOM_STAGE || content.title.empty()) return nullptr;
     return content.title.c_str();
 }

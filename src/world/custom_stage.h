@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "raylib.h"
-#include "world/stage.h"
+#include "world/stage_table.h"
 #include "world/stage_file.h"
 
 constexpr int32_t CUSTOM_STAGE = 2;

@@ -1,16 +1,10 @@
 #include "world/grid.h"
 
-#include <cmath>
 #include <cstdio>
 
-#include "draw/tentacles.h"
-#include "draw/text_boxes.h"
-#include "sim/entity.h"
-#include "sim/game_record.h"
 #include "sim/rng.h"
-#include "sim/spawners.h"
-#include "world/stage.h"
 
+MapGrid grid;
 TileKind tile_kinds[TILE_KIND_COUNT];
 
 const RoadTemplate road_templates[ROAD_TEMPLATE_COUNT] = {
@@ -28,11 +22,6 @@ const RoadTemplate road_templates[ROAD_TEMPLATE_COUNT] = {
 };
 
 namespace {
-
-constexpr int TENTACLE_COUNT = 10;
-constexpr float TENTACLE_ORBIT = 120.0f;
-constexpr float TENTACLE_CENTRE_ABOVE = 150.0f;
-constexpr Color TENTACLE_OUTLINE = {68, 56, 49, 255};
 
 // Exit flags of a zone.
 constexpr int UP = 1, DOWN = 2, LEFT = 4, RIGHT = 8;
@@ -67,7 +56,7 @@ bool inside_grid(int32_t column, int32_t row) {
 }
 
 bool is_white_at(Image image, int32_t column, int32_t row) {
-    if (column < 0 || column >= game.map_w || row < 0 || row >= game.map_h) return false;
+    if (column < 0 || column >= grid.map_w || row < 0 || row >= grid.map_h) return false;
     return color_match(GetImageColor(image, column, row), MAP_WHITE);
 }
 
@@ -80,17 +69,14 @@ void place_patch(int32_t bx, int32_t by) {
         report_dropped_marker(bx, by);
         return;
     }
-    game.patch_x = bx;
-    game.patch_y = by;
+    grid.has_patch = true;
+    grid.patch_x = bx;
+    grid.patch_y = by;
     for (int32_t j = 0; j < PATCH_BLOCKS; ++j) {
-        for (int32_t i = 0; i < PATCH_BLOCKS; ++i) game.tile[bx + i][by + j] = TILE_PATCH + 4 * j + i;
+        for (int32_t i = 0; i < PATCH_BLOCKS; ++i) grid.tile[bx + i][by + j] = TILE_PATCH + 4 * j + i;
     }
-    game.tile[bx + 1][by + 4] = TILE_PATCH_GATE_L;
-    game.tile[bx + 2][by + 4] = TILE_PATCH_GATE_R;
-    const float pumpkin_x = static_cast<float>(BLOCK_PIXELS * (bx + 2));
-    const float pumpkin_y = static_cast<float>(BLOCK_PIXELS * (by + 3));
-    game.pumpkin_slot = spawn_pumpkin(pumpkin_x, pumpkin_y);
-    game.smile_slot = spawn_pumpkin_smile(pumpkin_x, pumpkin_y + 1.0f);
+    grid.tile[bx + 1][by + 4] = TILE_PATCH_GATE_L;
+    grid.tile[bx + 2][by + 4] = TILE_PATCH_GATE_R;
 }
 
 // Writes a building's 2 x 2 footprint and records its anchor; returns whether
@@ -100,10 +86,10 @@ bool place_building(DecodeState &state, int32_t bx, int32_t by) {
         report_dropped_marker(bx, by);
         return false;
     }
-    game.tile[bx][by] = TILE_BUILDING;
-    game.tile[bx + 1][by] = TILE_BUILDING;
-    game.tile[bx][by + 1] = TILE_BUILDING;
-    game.tile[bx + 1][by + 1] = TILE_BUILDING;
+    grid.tile[bx][by] = TILE_BUILDING;
+    grid.tile[bx + 1][by] = TILE_BUILDING;
+    grid.tile[bx][by + 1] = TILE_BUILDING;
+    grid.tile[bx + 1][by + 1] = TILE_BUILDING;
     if (state.anchors >= MAX_BUILDINGS) return false;
     state.anchor_x[state.anchors] = bx;
     state.anchor_y[state.anchors] = by + 1;
@@ -119,13 +105,13 @@ void decode_pixel(DecodeState &state, Image image, int32_t bx, int32_t by) {
             state.patch_placed = true;
         }
     } else if (color_match(p, MAP_BLUE)) {
-        if (game.tile[bx][by] == TILE_NONE) place_building(state, bx, by);
+        if (grid.tile[bx][by] == TILE_NONE) place_building(state, bx, by);
     } else if (color_match(p, MAP_BLACK)) {
-        if (game.tile[bx][by] == TILE_NONE && place_building(state, bx, by)) state.black_index = state.anchors - 1;
+        if (grid.tile[bx][by] == TILE_NONE && place_building(state, bx, by)) state.black_index = state.anchors - 1;
     } else if (color_match(p, MAP_GREEN)) {
-        game.tile[bx][by] = TILE_PARK;
+        grid.tile[bx][by] = TILE_PARK;
     } else if (color_match(p, MAP_WHITE)) {
-        if (game.tile[bx][by] == TILE_NONE) game.tile[bx][by] = classify_road(bx, by, image);
+        if (grid.tile[bx][by] == TILE_NONE) grid.tile[bx][by] = classify_road(bx, by, image);
     }
 }
 
@@ -134,68 +120,32 @@ void decode_pixel(DecodeState &state, Image image, int32_t bx, int32_t by) {
 void type_buildings(const DecodeState &state) {
     for (int32_t k = 0; k < state.anchors; ++k) {
         const int32_t look = random_below(5);
-        game.tile[state.anchor_x[k]][state.anchor_y[k]] = TILE_HOUSE + look;
-        game.building[state.anchor_x[k]][state.anchor_y[k]] = 2 + look;
+        grid.tile[state.anchor_x[k]][state.anchor_y[k]] = TILE_HOUSE + look;
+        grid.building[state.anchor_x[k]][state.anchor_y[k]] = 2 + look;
     }
     if (state.anchors <= 1) return;
     const int32_t shack = state.black_index != -1 ? state.black_index : random_below(state.anchors);
-    game.tile[state.anchor_x[shack]][state.anchor_y[shack]] = TILE_SHACK;
-    game.building[state.anchor_x[shack]][state.anchor_y[shack]] = 1;
-}
-
-void fit_pumpkin_tentacle(Tentacle *t) {
-    t->body_drawer = draw_segment_disc;
-    t->outline_drawer = draw_border_disc;
-    t->sucker_drawer = draw_nothing_disc;
-    t->outline_width = 3.0f;
-    t->outline_colour = TENTACLE_OUTLINE;
-    t->circle_count = 96;
-    t->length = 140.0f + static_cast<float>(random_below(20));
-    t->root_radius *= 0.35f;
-    t->tip_radius *= 0.25f;
-    t->phase_b_step *= 0.25f;
-    t->wave_amp *= 0.25f;
-}
-
-// Ten tentacles on a circle round the point above the pumpkin, each heading
-// away from that point.
-void grow_tentacles(float first_angle) {
-    free_tentacles();   // a decode never strands the records of an earlier one
-    const Entity &pumpkin = entities[game.pumpkin_slot];
-    float angle = first_angle;
-    for (int32_t i = 0; i < TENTACLE_COUNT; ++i) {
-        Tentacle *t = allocate_tentacle();
-        tentacle_list[i] = t;
-        if (t == nullptr) {
-            printf("*** FAILED ***\n");
-        } else {
-            const float root_x = pumpkin.x + orbit_x(angle, TENTACLE_ORBIT);
-            const float root_y = pumpkin.y - TENTACLE_CENTRE_ABOVE - orbit_y(angle, TENTACLE_ORBIT);
-            init_tentacle(t, root_x, root_y, angle);
-            fit_pumpkin_tentacle(t);
-        }
-        angle = angle + 36.0f + static_cast<float>(random_below(10));
-    }
+    grid.tile[state.anchor_x[shack]][state.anchor_y[shack]] = TILE_SHACK;
+    grid.building[state.anchor_x[shack]][state.anchor_y[shack]] = 1;
 }
 
 }  // namespace
 
 void decode_map(Image image, int32_t stage) {
-    const float first_angle = static_cast<float>(random_below(360));
-    game.stage = stage;
-    game.map_w = image.width;
-    game.map_h = image.height;
-    if (game.map_w > GRID_SIZE || game.map_h > GRID_SIZE) {
+    grid.stage = stage;
+    grid.has_patch = false;
+    grid.map_w = image.width;
+    grid.map_h = image.height;
+    if (grid.map_w > GRID_SIZE || grid.map_h > GRID_SIZE) {
         printf("Map larger than 32 x 32 blocks, clipped\n");
-        if (game.map_w > GRID_SIZE) game.map_w = GRID_SIZE;
-        if (game.map_h > GRID_SIZE) game.map_h = GRID_SIZE;
+        if (grid.map_w > GRID_SIZE) grid.map_w = GRID_SIZE;
+        if (grid.map_h > GRID_SIZE) grid.map_h = GRID_SIZE;
     }
     DecodeState state;
-    for (int32_t by = 0; by < game.map_h; ++by) {
-        for (int32_t bx = 0; bx < game.map_w; ++bx) decode_pixel(state, image, bx, by);
+    for (int32_t by = 0; by < grid.map_h; ++by) {
+        for (int32_t bx = 0; bx < grid.map_w; ++bx) decode_pixel(state, image, bx, by);
     }
     type_buildings(state);
-    if (valid_slot(game.pumpkin_slot)) grow_tentacles(first_angle);
 }
 
 int32_t classify_road(int32_t column, int32_t row, Image image) {
@@ -233,16 +183,14 @@ int32_t road_arms(int32_t code) {
 
 bool color_match(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-float orbit_x(float angle, float radius) { return sinf(angle * PI / 180.0f) * radius; }
-float orbit_y(float angle, float radius) { return cosf(angle * PI / 180.0f) * radius; }
-
 void clear_world_grids() {
-    for (RockPlacement &r : game.rock_list) r = {-1, -1, -1};
+    grid.has_patch = false;
+    for (RockPlacement &r : grid.rock_list) r = {-1, -1, -1};
     for (int32_t column = 0; column < GRID_SIZE; ++column) {
         for (int32_t row = 0; row < GRID_SIZE; ++row) {
-            game.tile[column][row] = TILE_NONE;
-            game.building[column][row] = 0;
-            for (Crossing &c : game.crossing[column][row]) c = {-1, -1};
+            grid.tile[column][row] = TILE_NONE;
+            grid.building[column][row] = 0;
+            for (Crossing &c : grid.crossing[column][row]) c = {-1, -1};
         }
     }
 }
@@ -275,9 +223,3 @@ void fill_tile_kinds() {
     for (int32_t code = TILE_SHACK; code <= TILE_HOUSE + 4; ++code) tile_kinds[code].door = {32, 64, code - 43, {}};
 }
 
-void reset_world_tables() {
-    clear_world_grids();
-    fill_tile_kinds();
-    fill_stage_table();
-    fill_box_defs();
-}

@@ -1,9 +1,39 @@
-// The block grid: tile codes, the tile kind table and map decoding.
+// The block grid: the decoded map, tile codes, the tile kind table and map
+// decoding.
 #pragma once
 
 #include <cstdint>
 
 #include "raylib.h"
+
+constexpr int GRID_SIZE = 32;
+constexpr int BLOCK_PIXELS = 256;
+constexpr int ROCK_LIST_SIZE = 16;
+
+struct Crossing {
+    int32_t corner;     // -1: no crossing in this entry
+    int32_t vertical;   // 0: walked left-right, otherwise up-down
+};
+
+struct RockPlacement {
+    int32_t column, row, corner;   // column -1: empty entry
+};
+
+// The decoded map of the loaded stage, with what the stage places on its
+// blocks by hand (crossings and rocks).
+struct MapGrid {
+    int32_t stage;
+    int32_t map_w, map_h;
+    int32_t tile[GRID_SIZE][GRID_SIZE];       // [column][row]
+    int32_t building[GRID_SIZE][GRID_SIZE];   // [column][row]
+    Crossing crossing[GRID_SIZE][GRID_SIZE][4];
+    RockPlacement rock_list[ROCK_LIST_SIZE];
+    // The patch's top-left block, when the map has a patch.
+    bool has_patch;
+    int32_t patch_x, patch_y;
+};
+
+extern MapGrid grid;
 
 enum TileCode : int32_t {
     TILE_NONE = 0,
@@ -82,7 +112,8 @@ struct RoadTemplate {
 constexpr int ROAD_TEMPLATE_COUNT = 11;
 extern const RoadTemplate road_templates[ROAD_TEMPLATE_COUNT];
 
-// Fills the block grid from a map image and places the patch, pumpkin, smile and tentacles.
+// Fills the block grid from a map image: road pieces, the patch, buildings
+// and their looks, parks. Nothing is spawned.
 void decode_map(Image image, int32_t stage);
 // The road piece at a white pixel from its neighbours; TILE_NONE if no template fits.
 int32_t classify_road(int32_t column, int32_t row, Image image);
@@ -98,12 +129,7 @@ enum RoadArm : int32_t {
 };
 // The RoadArm flags of a tile code; 0 for anything but road.
 int32_t road_arms(int32_t code);
-// A point on a circle at angle degrees: x = sin, y = cos, times radius.
-float orbit_x(float angle, float radius);
-float orbit_y(float angle, float radius);
 // Tiles and buildings 0, crossings and rock list empty.
 void clear_world_grids();
 // The tile kind table: images, navigation zones and doors.
 void fill_tile_kinds();
-// The new-game reset of grids, tile kinds, stage table and box definitions.
-void reset_world_tables();

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "sim/entity.h"
-#include "sim/game_record.h"
 #include "sim/rng.h"
+#include "world/grid.h"
 
 TileZone block_zones[ZONES_PER_TILE];
 
@@ -85,11 +85,11 @@ void steer_at_zone(int32_t slot) {
     // map still counts as being in column or row 0.
     const int32_t bx = qx / UNITS_PER_BLOCK;
     const int32_t by = qy / UNITS_PER_BLOCK;
-    if (qx < -63 || qy < -63 || bx >= game.map_w || by >= game.map_h || bx >= GRID_SIZE || by >= GRID_SIZE) {
+    if (qx < -63 || qy < -63 || bx >= grid.map_w || by >= grid.map_h || bx >= GRID_SIZE || by >= GRID_SIZE) {
         forget_last_turn(e);
         return;
     }
-    const int32_t code = game.tile[bx][by];
+    const int32_t code = grid.tile[bx][by];
     build_block_zones(bx, by, code);
     bool inside = false;
     for (int32_t z = 0; z < ZONES_PER_TILE; ++z) {
@@ -109,7 +109,7 @@ void build_block_zones(int32_t bx, int32_t by, int32_t code) {
     for (int32_t z = 0; z < ZONES_PER_TILE; ++z) block_zones[z] = tile_kinds[code].zones[z];
     if (static_cast<uint32_t>(bx) >= GRID_SIZE || static_cast<uint32_t>(by) >= GRID_SIZE) return;
     for (int32_t k = 0; k < 4; ++k) {
-        const Crossing &crossing = game.crossing[bx][by][k];
+        const Crossing &crossing = grid.crossing[bx][by][k];
         // -1 marks an empty entry; any other corner outside 0..3 is ignored.
         if (static_cast<uint32_t>(crossing.corner) >= CORNER_COUNT) continue;
         const CrossingLink &link = crossing_links[crossing.corner][crossing.vertical != 0 ? 1 : 0];

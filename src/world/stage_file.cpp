@@ -4,8 +4,8 @@
 #include <map>
 #include <sstream>
 
-#include "sim/game_record.h"
 #include "world/grid.h"
+#include "world/stage_table.h"
 
 const StageSetting stage_settings[] = {
     {"drain_interval", &StageRow::drain_interval, 1, 99999},

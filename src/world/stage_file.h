@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "world/stage.h"
+#include "world/stage_table.h"
 
 // A zebra crossing: entry `entry` of block (column, row), as in the game's
 // own stages. `line` is where the stage file placed it.

@@ -22,8 +22,8 @@ protected:
         for (Ring &r : rings) r = Ring{};
         fill_tile_kinds();
         clear_world_grids();
-        game.map_w = 4;
-        game.map_h = 4;
+        grid.map_w = 4;
+        grid.map_h = 4;
         game.pumpkin_slot = -1;
         game.smile_slot = -1;
         game.tutorial_cop = -1;

@@ -15,7 +15,7 @@
 #include "support/pool.h"
 #include "support/test_seam.h"
 #include "world/custom_stage.h"
-#include "world/stage.h"
+#include "stage/stage_loading.h"
 #include "world/stage_file.h"
 
 class CustomStageTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 
 #include "sim/entity.h"
 #include "sim/game_record.h"
+#include "world/grid.h"
 
 // Empties every slot, as a new game does.
 inline void clear_pool() {
@@ -23,16 +24,17 @@ inline int32_t place_entity(int32_t kind, int32_t state, float x, float y) {
 }
 
 // For a test's lifetime: an empty pool with no cat; afterwards the pool is
-// emptied again and the game record and the cat's slot are put back.
+// emptied again and the game record, the grid and the cat's slot are put back.
 class ScopedEmptyPool {
 public:
-    ScopedEmptyPool() : saved_game_(game), saved_player_(player_slot) {
+    ScopedEmptyPool() : saved_game_(game), saved_grid_(grid), saved_player_(player_slot) {
         clear_pool();
         player_slot = -1;
     }
     ~ScopedEmptyPool() {
         clear_pool();
         game = saved_game_;
+        grid = saved_grid_;
         player_slot = saved_player_;
     }
     ScopedEmptyPool(const ScopedEmptyPool &) = delete;
@@ -40,5 +42,6 @@ public:
 
 private:
     GameRecord saved_game_;
+    MapGrid saved_grid_;
     int32_t saved_player_;
 };

@@ -3,7 +3,9 @@
 #include "player/actions.h"
 #include "player/cat.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "shell/sound.h"
+#include "sim/game_record.h"
 #include "support/city_fixture.h"
 #include "support/random_draws.h"
 

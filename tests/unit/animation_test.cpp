@@ -4,6 +4,7 @@
 
 #include "draw/animation.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "support/pool.h"
 

@@ -19,13 +19,14 @@
 #include "shell/data_folder.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "support/damaged_files.h"
 #include "support/map_images.h"
 #include "support/pool.h"
 #include "support/source_assets.h"
 #include "support/test_seam.h"
-#include "world/stage.h"
+#include "stage/stage_loading.h"
 
 // The Vorbis decoder inside raylib leaks its set-up buffers when a damaged
 // OGG fails to open part-way. The game opens each file once, so the leak

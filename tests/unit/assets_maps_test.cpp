@@ -12,6 +12,7 @@
 #include "player/cat.h"
 #include "shell/assets.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
@@ -20,8 +21,8 @@
 #include "support/source_assets.h"
 #include "support/test_seam.h"
 #include "world/grid.h"
-#include "world/stage.h"
-#include "world/stage_check.h"
+#include "stage/stage_loading.h"
+#include "stage/stage_check.h"
 
 namespace {
 
@@ -55,19 +56,19 @@ protected:
 
     static std::vector<Rectangle> solid_boxes() {
         std::vector<Rectangle> boxes;
-        for (int row = 0; row < game.map_h; ++row)
-            for (int col = 0; col < game.map_w; ++col)
-                if (game.building[col][row] != 0)
+        for (int row = 0; row < grid.map_h; ++row)
+            for (int col = 0; col < grid.map_w; ++col)
+                if (grid.building[col][row] != 0)
                     boxes.push_back({col * 256.0f, (row - 1) * 256.0f, 512.0f, 512.0f});
         for (const Rectangle &w : patch_walls)
-            boxes.push_back({game.patch_x * 256.0f + w.x, game.patch_y * 256.0f + w.y, w.width, w.height});
+            boxes.push_back({grid.patch_x * 256.0f + w.x, grid.patch_y * 256.0f + w.y, w.width, w.height});
         return boxes;
     }
 
     static int tile_at(float x, float y) {
         int bx = (int)(x / 256), by = (int)(y / 256);
-        if (x < 0 || y < 0 || bx >= game.map_w || by >= game.map_h) return -1;
-        return game.tile[bx][by];
+        if (x < 0 || y < 0 || bx >= grid.map_w || by >= grid.map_h) return -1;
+        return grid.tile[bx][by];
     }
 
     // Where the cat (a 32 x 12 box) could stand: inside the map, off parks
@@ -90,14 +91,14 @@ protected:
 // waits across the road.
 TEST_P(ShippedMap, CrossingsLinkTwoCornersOfARealJunction) {
     int seen = 0;
-    for (int bx = 0; bx < game.map_w; ++bx)
-        for (int by = 0; by < game.map_h; ++by)
+    for (int bx = 0; bx < grid.map_w; ++bx)
+        for (int by = 0; by < grid.map_h; ++by)
             for (int k = 0; k < 4; ++k) {
-                Crossing c = game.crossing[bx][by][k];
+                Crossing c = grid.crossing[bx][by][k];
                 if (c.corner == -1) continue;
                 ++seen;
                 EXPECT_EQ(crossing_problem(bx, by, k, c.corner, c.vertical), "")
-                    << "stage " << stage() << " block (" << bx << ", " << by << ") code " << game.tile[bx][by];
+                    << "stage " << stage() << " block (" << bx << ", " << by << ") code " << grid.tile[bx][by];
             }
     EXPECT_EQ(seen, stage() == 0 ? 3 : 15);
 }
@@ -123,11 +124,11 @@ TEST_P(ShippedMap, TheCatStartsOnOpenGround) {
 
 TEST_P(ShippedMap, EveryDoorOpensOntoAWestEastRoad) {
     int buildings = 0, shacks = 0;
-    for (int bx = 0; bx < game.map_w; ++bx)
-        for (int by = 0; by < game.map_h; ++by) {
-            if (game.building[bx][by] == 0) continue;
+    for (int bx = 0; bx < grid.map_w; ++bx)
+        for (int by = 0; by < grid.map_h; ++by) {
+            if (grid.building[bx][by] == 0) continue;
             ++buildings;
-            shacks += game.building[bx][by] == 1;
+            shacks += grid.building[bx][by] == 1;
             // Walkers appear 10 pixels into the block below the anchor and
             // walk off left or right along its top sidewalk.
             int code = tile_at(bx * 256 + 128.0f, (by + 1) * 256 + 10.0f);
@@ -138,11 +139,11 @@ TEST_P(ShippedMap, EveryDoorOpensOntoAWestEastRoad) {
 }
 
 TEST_P(ShippedMap, ThePatchGateCanBeReachedFromEveryDoor) {
-    int gx = game.patch_x + 1, gy = game.patch_y + 4;
-    ASSERT_EQ(game.tile[gx][gy], TILE_PATCH_GATE_L);
-    ASSERT_EQ(game.tile[gx + 1][gy], TILE_PATCH_GATE_R);
+    int gx = grid.patch_x + 1, gy = grid.patch_y + 4;
+    ASSERT_EQ(grid.tile[gx][gy], TILE_PATCH_GATE_L);
+    ASSERT_EQ(grid.tile[gx + 1][gy], TILE_PATCH_GATE_R);
     // Flood the road network from the gate along matching arms.
-    std::vector<std::vector<bool>> seen(game.map_w, std::vector<bool>(game.map_h, false));
+    std::vector<std::vector<bool>> seen(grid.map_w, std::vector<bool>(grid.map_h, false));
     std::queue<std::pair<int, int>> todo;
     todo.push({gx, gy});
     seen[gx][gy] = true;
@@ -152,26 +153,26 @@ TEST_P(ShippedMap, ThePatchGateCanBeReachedFromEveryDoor) {
         todo.pop();
         for (int d = 0; d < 4; ++d) {
             int nx = x + dx[d], ny = y + dy[d];
-            if (!(road_arms(game.tile[x][y]) & out[d]) || nx < 0 || ny < 0 || nx >= game.map_w || ny >= game.map_h) continue;
-            if (seen[nx][ny] || !(road_arms(game.tile[nx][ny]) & in[d])) continue;
+            if (!(road_arms(grid.tile[x][y]) & out[d]) || nx < 0 || ny < 0 || nx >= grid.map_w || ny >= grid.map_h) continue;
+            if (seen[nx][ny] || !(road_arms(grid.tile[nx][ny]) & in[d])) continue;
             seen[nx][ny] = true;
             todo.push({nx, ny});
         }
     }
-    for (int bx = 0; bx < game.map_w; ++bx)
-        for (int by = 0; by + 1 < game.map_h; ++by)
-            if (game.building[bx][by] != 0)
+    for (int bx = 0; bx < grid.map_w; ++bx)
+        for (int by = 0; by + 1 < grid.map_h; ++by)
+            if (grid.building[bx][by] != 0)
                 EXPECT_TRUE(seen[bx][by + 1]) << "no road from the door of the building at (" << bx << ", " << by << ")";
 }
 
 TEST_P(ShippedMap, EveryRoadPixelIsAPieceOfRoad) {
     // Dead ends and 2 x 2 squares of road pixels decode to nothing and would
     // show as holes in the street.
-    for (int x = 0; x < game.map_w; ++x)
-        for (int y = 0; y < game.map_h; ++y) {
+    for (int x = 0; x < grid.map_w; ++x)
+        for (int y = 0; y < grid.map_h; ++y) {
             Color p = GetImageColor(map_images[stage()], x, y);
             if (p.r == 255 && p.g == 255 && p.b == 255)
-                EXPECT_NE(game.tile[x][y], TILE_NONE) << "road pixel (" << x << ", " << y << ")";
+                EXPECT_NE(grid.tile[x][y], TILE_NONE) << "road pixel (" << x << ", " << y << ")";
         }
 }
 
@@ -198,8 +199,8 @@ TEST_P(AssetsTutorialMap, HandPlacedEntitiesStandWhereTheCatCanReachThem) {
 
 TEST_P(AssetsTutorialMap, ThePumpkinSitsAboveTheTutorialMarkers) {
     ASSERT_NE(game.pumpkin_slot, -1);
-    EXPECT_EQ(game.patch_x, 4);
-    EXPECT_EQ(game.patch_y, 2);
+    EXPECT_EQ(grid.patch_x, 4);
+    EXPECT_EQ(grid.patch_y, 2);
     EXPECT_FLOAT_EQ(entities[game.pumpkin_slot].x, 1536.0f);
     EXPECT_FLOAT_EQ(entities[game.pumpkin_slot].y, 1280.0f);
 }

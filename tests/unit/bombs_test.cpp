@@ -7,6 +7,7 @@
 #include "draw/animation.h"
 #include "draw/world_draw.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "shell/sound.h"
 #include "sim/bombs.h"
 #include "sim/entity.h"
@@ -16,7 +17,8 @@
 #include "support/random_draws.h"
 #include "support/pool.h"
 #include "support/test_seam.h"
-#include "world/stage.h"
+#include "world/grid.h"
+#include "world/stage_table.h"
 
 namespace {
 
@@ -34,10 +36,10 @@ protected:
         clear_pool();
         for (Ring &r : rings) r = Ring{};
         saved_row = stage_table[0];
-        saved_stage = game.stage;
+        saved_stage = grid.stage;
         saved_tutorial_rock = game.tutorial_rock;
         stage_table[0].bomb_crowd = 5;
-        game.stage = 0;
+        grid.stage = 0;
         game.tutorial_rock = -1;
         seed_rng_with(2024);
     }
@@ -45,7 +47,7 @@ protected:
         clear_pool();
         for (Ring &r : rings) r = Ring{};
         stage_table[0] = saved_row;
-        game.stage = saved_stage;
+        grid.stage = saved_stage;
         game.tutorial_rock = saved_tutorial_rock;
         screen_shake = 0;
         fade_alpha = 0.0f;

@@ -18,6 +18,7 @@
 #include "shell/assets.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/rng.h"
 #include "support/map_images.h"

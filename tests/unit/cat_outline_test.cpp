@@ -12,6 +12,7 @@
 #include "sim/game_record.h"
 #include "sim/spawners.h"
 #include "support/pool.h"
+#include "world/grid.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ protected:
     void SetUp() override {
         clear_pool();
         game = GameRecord{};
-        game.map_w = game.map_h = 16;
+        grid = MapGrid{};
+        grid.map_w = grid.map_h = 16;
         camera = Camera2D{{512, 512}, {512, 512}, 0.0f, 1.0f};
         screen_shake = 0;
         player_slot = spawn_cat(0, 0, 0);

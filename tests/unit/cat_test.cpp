@@ -8,10 +8,12 @@
 #include "draw/world_draw.h"
 #include "player/cat.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "support/pool.h"
 #include "support/test_seam.h"
+#include "world/grid.h"
 
 namespace {
 
@@ -27,8 +29,9 @@ protected:
     void SetUp() override {
         clear_pool();
         game = GameRecord{};
-        game.map_w = game.map_h = MAP_BLOCKS;
-        game.patch_x = game.patch_y = PATCH_BLOCK;
+        grid = MapGrid{};
+        grid.map_w = grid.map_h = MAP_BLOCKS;
+        grid.patch_x = grid.patch_y = PATCH_BLOCK;
         player_slot = spawn_entity(0, 0, 0, 7, 0, 0, 0);
         entities[player_slot].kind = KIND_CAT;
         screen_state = SCREEN_PLAYING;
@@ -56,7 +59,7 @@ protected:
 };
 
 // A building anchored at block (2, 3) covers x 512..1024, y 512..1024.
-void add_building() { game.building[2][3] = 1; }
+void add_building() { grid.building[2][3] = 1; }
 
 void add_rock(float x, float y) { place_entity(KIND_ROCK, STATE_IDLE, x, y); }
 

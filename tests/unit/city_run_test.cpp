@@ -7,13 +7,16 @@
 #include "shell/assets.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/nearby.h"
 #include "sim/rng.h"
 #include "support/pool.h"
 #include "support/test_seam.h"
-#include "world/stage.h"
+#include "world/grid.h"
+#include "world/stage_table.h"
+#include "stage/stage_loading.h"
 
 #include <gtest/gtest.h>
 #include "support/source_assets.h"
@@ -95,8 +98,8 @@ protected:
         stage_index = 1;
         reset_stage(1);
         screen_state = SCREEN_PLAYING;
-        const float right = static_cast<float>(game.map_w * BLOCK_PIXELS);
-        const float bottom = static_cast<float>(game.map_h * BLOCK_PIXELS);
+        const float right = static_cast<float>(grid.map_w * BLOCK_PIXELS);
+        const float bottom = static_cast<float>(grid.map_h * BLOCK_PIXELS);
 
         int most_walkers = 0;
         std::set<int32_t> states_seen;

@@ -5,6 +5,7 @@
 #include "draw/panels.h"
 #include "draw/screens.h"
 #include "draw/text_boxes.h"
+#include "player/cat.h"
 #include "player/input_device.h"
 #include "player/key_bindings.h"
 #include "sim/game_record.h"

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "sim/drops.h"
+#include "sim/game_record.h"
 #include "sim/update.h"
 #include "support/city_fixture.h"
 #include "support/colours.h"

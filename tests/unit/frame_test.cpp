@@ -6,11 +6,13 @@
 
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/game_record.h"
 #include "sim/entity.h"
 #include "sim/spawners.h"
 #include "support/pool.h"
 #include "support/test_seam.h"
+#include "world/grid.h"
 
 namespace {
 
@@ -209,10 +211,12 @@ TEST_F(FrameDriver, SpawningAndTheMeterRunOnlyWhileAStageIsPlayedAndNotWon) {
         {"summary", SCREEN_SUMMARY, 0, 10, false, 0},
     };
     const GameRecord saved_game = game;
+    const MapGrid saved_grid = grid;
     const int32_t saved_screen = screen_state;
     const uint8_t saved_complete = stage_complete;
     for (const Case &c : cases) {
         game = GameRecord{};
+        grid = MapGrid{};
         game.cop_count = -1;
         game.meter_step_timer = 50;
         game.meter_segments = c.segments;
@@ -224,6 +228,7 @@ TEST_F(FrameDriver, SpawningAndTheMeterRunOnlyWhileAStageIsPlayedAndNotWon) {
         EXPECT_EQ(stage_complete, c.complete_after) << c.name;
     }
     game = saved_game;
+    grid = saved_grid;
     screen_state = saved_screen;
     stage_complete = saved_complete;
     banner_kind = -1;

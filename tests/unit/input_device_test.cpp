@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "player/cat.h"
 #include "player/input_device.h"
 #include "replay/replay.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "support/pool.h"

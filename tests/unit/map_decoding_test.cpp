@@ -7,6 +7,7 @@
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
+#include "stage/stage_loading.h"
 #include "support/pool.h"
 #include "support/stage_maps.h"
 #include "support/test_seam.h"
@@ -34,15 +35,16 @@ protected:
         game.smile_slot = -1;
     }
 
-    // Decodes the rows and returns what was printed.
+    // Loads the rows as a stage's map (decoded, then the pumpkin and its
+    // tentacles placed) and returns what was printed.
     static std::string decode(const std::vector<std::string> &rows, int32_t stage = 0) {
         Image image = map_from_rows(rows);
-        const std::string out = capture_stdout([&] { decode_map(image, stage); });
+        const std::string out = capture_stdout([&] { load_map(image, stage); });
         UnloadImage(image);
         return out;
     }
 
-    static int32_t tile_at(int32_t column, int32_t row) { return game.tile[column][row]; }
+    static int32_t tile_at(int32_t column, int32_t row) { return grid.tile[column][row]; }
 };
 
 struct RoadCase {
@@ -73,8 +75,8 @@ TEST_F(MapDecoding, RoadPieceFollowsTheNeighbours) {
     for (const RoadCase &c : cases) {
         SCOPED_TRACE(c.name);
         Image image = map_from_rows(c.rows);
-        game.map_w = image.width;
-        game.map_h = image.height;
+        grid.map_w = image.width;
+        grid.map_h = image.height;
         EXPECT_EQ(classify_road(1, 1, image), c.expected);
         UnloadImage(image);
     }
@@ -89,8 +91,8 @@ TEST_F(MapDecoding, CrossingWhateverTheDiagonals) {
         if (corners & 4) rows[2][0] = 'W';
         if (corners & 8) rows[2][2] = 'W';
         Image image = map_from_rows(rows);
-        game.map_w = 3;
-        game.map_h = 3;
+        grid.map_w = 3;
+        grid.map_h = 3;
         EXPECT_EQ(classify_road(1, 1, image), TILE_CROSS);
         UnloadImage(image);
     }
@@ -112,8 +114,8 @@ TEST_F(MapDecoding, ColoursCompareWithoutAlpha) {
     ImageDrawPixel(&image, 2, 1, {255, 0, 0, 0});
     decode_map(image, 0);
     UnloadImage(image);
-    EXPECT_EQ(game.patch_x, 2);
-    EXPECT_EQ(game.patch_y, 1);
+    EXPECT_EQ(grid.patch_x, 2);
+    EXPECT_EQ(grid.patch_y, 1);
     EXPECT_EQ(tile_at(2, 1), TILE_PATCH);
 }
 
@@ -139,8 +141,8 @@ TEST_F(MapDecoding, PatchFillsSixteenBlocksAndTwoGates) {
 
 TEST_F(MapDecoding, OnlyTheFirstRedPixelPlacesThePatch) {
     decode({"..........", ".....R....", "..R.......", "..........", "..........", "..........", ".........."});
-    EXPECT_EQ(game.patch_x, 5);
-    EXPECT_EQ(game.patch_y, 1);
+    EXPECT_EQ(grid.patch_x, 5);
+    EXPECT_EQ(grid.patch_y, 1);
     EXPECT_EQ(count_kind(KIND_PUMPKIN), 2);   // one pumpkin, one smile
     EXPECT_EQ(tile_at(2, 2), TILE_NONE);
 }
@@ -149,10 +151,10 @@ TEST_F(MapDecoding, BlueBlobIsOneBuildingAnchoredBelowTheMarker) {
     decode({"....", ".BB.", ".BB.", "...."});
     int anchors = 0;
     for (int x = 0; x < GRID_SIZE; ++x) {
-        for (int y = 0; y < GRID_SIZE; ++y) anchors += game.building[x][y] != 0;
+        for (int y = 0; y < GRID_SIZE; ++y) anchors += grid.building[x][y] != 0;
     }
     EXPECT_EQ(anchors, 1);
-    const int32_t type = game.building[1][2];
+    const int32_t type = grid.building[1][2];
     EXPECT_GE(type, 2);   // a lone building is a house
     EXPECT_LE(type, 6);
     EXPECT_EQ(tile_at(1, 2), TILE_HOUSE + type - 2);
@@ -163,15 +165,15 @@ TEST_F(MapDecoding, BlueBlobIsOneBuildingAnchoredBelowTheMarker) {
 
 TEST_F(MapDecoding, LaterBlackBuildingIsTheCrackShack) {
     decode({"K..K..B", "......."});
-    EXPECT_EQ(game.building[0][1], 2 + (tile_at(0, 1) - TILE_HOUSE));
-    EXPECT_EQ(game.building[3][1], 1);
+    EXPECT_EQ(grid.building[0][1], 2 + (tile_at(0, 1) - TILE_HOUSE));
+    EXPECT_EQ(grid.building[3][1], 1);
     EXPECT_EQ(tile_at(3, 1), TILE_SHACK);
-    EXPECT_NE(game.building[6][1], 1);
+    EXPECT_NE(grid.building[6][1], 1);
 }
 
 TEST_F(MapDecoding, LoneBlackBuildingStaysAHouse) {
     decode({"K.", ".."});
-    EXPECT_GE(game.building[0][1], 2);
+    EXPECT_GE(grid.building[0][1], 2);
 }
 
 TEST_F(MapDecoding, ParkOverridesFootprintsAndThePatch) {
@@ -181,7 +183,23 @@ TEST_F(MapDecoding, ParkOverridesFootprintsAndThePatch) {
     EXPECT_EQ(tile_at(4, 3), TILE_PARK);
 }
 
-// The draws of one decode, in order: first angle, building looks, the shack
+// Decoding fills the grid and nothing else: no entity, no tentacle, and of
+// the random source only the building looks.
+TEST_F(MapDecoding, DecodingSpawnsNothing) {
+    seed_rng_with(77);
+    const int32_t look = random_below(5);
+    seed_rng_with(77);
+    Image image = map_from_rows({"B.R..", ".....", ".....", ".....", "....."});
+    decode_map(image, 1);
+    UnloadImage(image);
+    EXPECT_TRUE(grid.has_patch);
+    EXPECT_EQ(tile_at(0, 1), TILE_HOUSE + look);
+    for (const Entity &e : entities) EXPECT_FALSE(e.active);
+    for (Tentacle *t : tentacle_list) EXPECT_EQ(t, nullptr);
+    EXPECT_EQ(game.pumpkin_slot, -1);
+}
+
+// The draws of loading a map, in order: first angle, building looks, the shack
 // choice, then per tentacle its length and the gap to the next one.
 TEST_F(MapDecoding, RandomDrawsInTheirOrder) {
     seed_rng_with(77);
@@ -242,11 +260,11 @@ TEST_F(MapDecoding, MapLargerThanTheGridIsClipped) {
     ImageDrawPixel(&image, 35, 2, map_colour('B'));   // outside: never seen
     ImageDrawPixel(&image, 5, 33, map_colour('R'));
     ImageDrawPixel(&image, 10, 10, map_colour('G'));
-    const std::string out = capture_stdout([&] { decode_map(image, 1); });
+    const std::string out = capture_stdout([&] { load_map(image, 1); });
     UnloadImage(image);
     EXPECT_EQ(out, "Map larger than 32 x 32 blocks, clipped\n");
-    EXPECT_EQ(game.map_w, GRID_SIZE);
-    EXPECT_EQ(game.map_h, GRID_SIZE);
+    EXPECT_EQ(grid.map_w, GRID_SIZE);
+    EXPECT_EQ(grid.map_h, GRID_SIZE);
     EXPECT_EQ(tile_at(10, 10), TILE_PARK);
     EXPECT_EQ(game.pumpkin_slot, -1);
 }
@@ -257,7 +275,7 @@ TEST_F(MapDecoding, MarkersReachingPastTheGridAreDropped) {
     ImageDrawPixel(&image, 6, 31, map_colour('K'));    // footprint past row 31
     ImageDrawPixel(&image, 10, 28, map_colour('R'));   // gate row past row 31
     ImageDrawPixel(&image, 2, 2, map_colour('B'));
-    const std::string out = capture_stdout([&] { decode_map(image, 1); });
+    const std::string out = capture_stdout([&] { load_map(image, 1); });
     UnloadImage(image);
     EXPECT_EQ(out,
               "Map marker at block (31, 4) reaches past the 32 x 32 grid, dropped\n"
@@ -267,7 +285,7 @@ TEST_F(MapDecoding, MarkersReachingPastTheGridAreDropped) {
     EXPECT_EQ(tile_at(6, 31), TILE_NONE);
     EXPECT_EQ(tile_at(10, 28), TILE_NONE);
     EXPECT_EQ(game.pumpkin_slot, -1);
-    EXPECT_GE(game.building[2][3], 2);
+    EXPECT_GE(grid.building[2][3], 2);
     // The patch fits exactly with its gates on the last row.
     clear_world_grids();
     image = blank_map(32, 32);
@@ -288,12 +306,12 @@ TEST_F(MapDecoding, SixtyFifthBuildingGetsAFootprintOnly) {
     UnloadImage(image);
     int anchors = 0;
     for (int x = 0; x < GRID_SIZE; ++x) {
-        for (int y = 0; y < GRID_SIZE; ++y) anchors += game.building[x][y] != 0;
+        for (int y = 0; y < GRID_SIZE; ++y) anchors += grid.building[x][y] != 0;
     }
     EXPECT_EQ(anchors, 64);
     // Marker 65 sits at (0, 8): footprint written, no anchor.
     EXPECT_EQ(tile_at(0, 9), TILE_BUILDING);
-    EXPECT_EQ(game.building[0][9], 0);
+    EXPECT_EQ(grid.building[0][9], 0);
 }
 
 TEST_F(MapDecoding, TileKindsGiveImagesZonesAndDoors) {
@@ -338,20 +356,20 @@ TEST_F(MapDecoding, TileKindsGiveImagesZonesAndDoors) {
 
 TEST_F(MapDecoding, ClearingEmptiesEveryGrid) {
     decode({"B.W", "WWW", "G.W"});
-    game.crossing[3][4][2] = {1, 0};
-    game.rock_list[5] = {1, 2, 3};
+    grid.crossing[3][4][2] = {1, 0};
+    grid.rock_list[5] = {1, 2, 3};
     clear_world_grids();
     for (int x = 0; x < GRID_SIZE; ++x) {
         for (int y = 0; y < GRID_SIZE; ++y) {
-            ASSERT_EQ(game.tile[x][y], 0);
-            ASSERT_EQ(game.building[x][y], 0);
-            for (const Crossing &c : game.crossing[x][y]) {
+            ASSERT_EQ(grid.tile[x][y], 0);
+            ASSERT_EQ(grid.building[x][y], 0);
+            for (const Crossing &c : grid.crossing[x][y]) {
                 ASSERT_EQ(c.corner, -1);
                 ASSERT_EQ(c.vertical, -1);
             }
         }
     }
-    for (const RockPlacement &r : game.rock_list) EXPECT_EQ(r.column, -1);
+    for (const RockPlacement &r : grid.rock_list) EXPECT_EQ(r.column, -1);
 }
 
 }  // namespace

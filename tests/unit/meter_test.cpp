@@ -4,11 +4,13 @@
 
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/meter.h"
 #include "support/pool.h"
-#include "world/stage.h"
+#include "world/grid.h"
+#include "world/stage_table.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ protected:
         stage_table[0] = StageRow{};
         stage_table[0].meter_food = 20;
         stage_table[0].drain_interval = 99999;
-        game.stage = 0;
+        grid.stage = 0;
         game.food = 0.0f;
         game.meter_segments = 0;
         game.meter_step_timer = 180;

@@ -4,8 +4,9 @@
 
 #include "support/city_fixture.h"
 #include "support/random_draws.h"
+#include "world/grid.h"
 #include "world/navigation.h"
-#include "world/stage.h"
+#include "stage/stage_loading.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr float BOTTOM_Y = 256.0f + 200.0f;
 
 class Navigation : public CityTest {
 protected:
-    static void set_block(int32_t code) { game.tile[BX][BY] = code; }
+    static void set_block(int32_t code) { grid.tile[BX][BY] = code; }
 };
 
 TEST_F(Navigation, WalkerOutsideEveryZoneNeverTurnsAndForgetsItsLastTurn) {
@@ -58,7 +59,7 @@ TEST_F(Navigation, WalkerOutsideEveryZoneNeverTurnsAndForgetsItsLastTurn) {
 TEST_F(Navigation, NegativePositionsWithinABlockCountAsColumnAndRowZero) {
     // -100 px is -25 quarter pixels, which divides to block 0; the walker is
     // then looked up in block (0, 0) rather than thrown off the map.
-    game.tile[0][0] = TILE_CROSS;
+    grid.tile[0][0] = TILE_CROSS;
     const int32_t w = walker(KIND_PERSON, STATE_WALK, -100.0f, 32.0f, HEADING_RIGHT);
     entities[w].nav_tile = 5;
     steer_at_zone(w);
@@ -224,7 +225,7 @@ TEST_F(Navigation, CrossingsJoinTheCornersAcrossTheRoad) {
         SCOPED_TRACE(testing::Message() << "corner " << c.corner << " vertical " << c.vertical);
         clear_world_grids();
         // The entry sits at the index of the zone of its corner.
-        game.crossing[BX][BY][c.near_zone] = {c.corner, c.vertical};
+        grid.crossing[BX][BY][c.near_zone] = {c.corner, c.vertical};
         build_block_zones(BX, BY, BARE);
         int32_t open = 0;
         for (int z = 0; z < ZONES_PER_TILE; ++z) {
@@ -240,8 +241,8 @@ TEST_F(Navigation, CrossingsJoinTheCornersAcrossTheRoad) {
 TEST_F(Navigation, TutorialCrossingAtThreeSixOpensRightAndLeft) {
     populate_stage(0);
     clear_pool();
-    ASSERT_EQ(game.crossing[3][6][0].corner, CORNER_TL);
-    ASSERT_EQ(game.crossing[3][6][0].vertical, 0);
+    ASSERT_EQ(grid.crossing[3][6][0].corner, CORNER_TL);
+    ASSERT_EQ(grid.crossing[3][6][0].vertical, 0);
     for (int32_t code : {TILE_T_NO_S, TILE_CROSS}) {
         SCOPED_TRACE(code);
         build_block_zones(3, 6, code);
@@ -257,9 +258,9 @@ TEST_F(Navigation, TutorialCrossingAtThreeSixOpensRightAndLeft) {
     }
     // A walker called left in the top-right corner of that T-junction can now
     // cross over to the top-left corner.
-    game.tile[3][6] = TILE_T_NO_S;
-    game.map_w = 8;
-    game.map_h = 8;
+    grid.tile[3][6] = TILE_T_NO_S;
+    grid.map_w = 8;
+    grid.map_h = 8;
     const int32_t w = walker(KIND_PERSON, STATE_WALK, 3 * 256.0f + 200.0f, 6 * 256.0f + 32.0f, HEADING_UP);
     entities[w].lure_dir = HEADING_LEFT;
     steer_at_zone(w);
@@ -270,8 +271,8 @@ TEST_F(Navigation, CrossingWithAWildCornerIsIgnored) {
     for (int32_t corner : {4, 7, -2, 1000, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(corner);
         clear_world_grids();
-        game.crossing[BX][BY][0] = {corner, 0};
-        game.crossing[BX][BY][3] = {corner, 1};
+        grid.crossing[BX][BY][0] = {corner, 0};
+        grid.crossing[BX][BY][3] = {corner, 1};
         build_block_zones(BX, BY, TILE_T_NO_S);
         for (int z = 0; z < ZONES_PER_TILE; ++z) {
             for (int h = 0; h < 4; ++h) EXPECT_EQ(block_zones[z].exit[h], tile_kinds[TILE_T_NO_S].zones[z].exit[h]);

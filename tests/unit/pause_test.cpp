@@ -9,6 +9,7 @@
 #include "shell/pause.h"
 #include "replay/replay.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
@@ -18,7 +19,7 @@
 #include "support/random_draws.h"
 #include "support/source_assets.h"
 #include "support/test_seam.h"
-#include "world/stage.h"
+#include "stage/stage_loading.h"
 
 namespace {
 

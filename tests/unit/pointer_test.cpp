@@ -7,6 +7,7 @@
 #include "shell/frame.h"
 #include "shell/pointer.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "shell/sound.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"

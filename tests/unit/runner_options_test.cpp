@@ -7,6 +7,7 @@
 
 #include "replay/runner_options.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 
 namespace {
 

@@ -8,17 +8,21 @@
 
 #include "draw/world_draw.h"
 #include "player/actions.h"
+#include "player/cat.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "shell/sound.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "draw/screens.h"
+#include "stage/stage_loading.h"
 #include "support/pool.h"
 #include "support/stage_maps.h"
 #include "world/custom_stage.h"
-#include "world/stage_check.h"
+#include "stage/stage_check.h"
 #include "support/test_seam.h"
+#include "world/grid.h"
 
 namespace {
 
@@ -285,7 +289,7 @@ TEST_F(ScreenFlow, WinningTheTutorialLeadsToTheMainStageAndWinningThatToTheTitle
     int32_t second_stage = -1;
     int32_t second_stage_index = -1;
     const auto note_stage = [&] {
-        second_stage = game.stage;
+        second_stage = grid.stage;
         second_stage_index = stage_index;
     };
     run({
@@ -329,7 +333,7 @@ TEST_F(ScreenFlow, ACustomStageOpensWithoutTheTitleAndWinningItLeadsToTheTitle) 
     std::string banner;
     const auto note_start = [&] {
         first_state = screen_state;
-        first_stage = game.stage;
+        first_stage = grid.stage;
         cat_kind = entities[player_slot].kind;
         cat_y = entities[player_slot].y;
         pumpkin = {entities[game.pumpkin_slot].x, entities[game.pumpkin_slot].y};

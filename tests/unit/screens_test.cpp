@@ -3,7 +3,8 @@
 #include <string>
 
 #include "draw/screens.h"
-#include "sim/game_record.h"
+#include "shell/screen_state.h"
+#include "world/grid.h"
 
 namespace {
 
@@ -16,10 +17,10 @@ struct BannerCase {
 class BannerText : public ::testing::TestWithParam<BannerCase> {};
 
 TEST_P(BannerText, NamesTheSuccessOrTheStageNumber) {
-    const int32_t saved = game.stage;
-    game.stage = GetParam().stage;
+    const int32_t saved = grid.stage;
+    grid.stage = GetParam().stage;
     EXPECT_STREQ(banner_text(GetParam().kind), GetParam().text);
-    game.stage = saved;
+    grid.stage = saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BannerText,

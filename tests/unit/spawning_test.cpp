@@ -10,7 +10,7 @@
 #include "support/random_draws.h"
 #include "support/pool.h"
 #include "world/grid.h"
-#include "world/stage.h"
+#include "world/stage_table.h"
 
 namespace {
 
@@ -22,22 +22,24 @@ constexpr int32_t TEST_SHACK = TILE_SHACK;
 class Spawning : public ::testing::Test {
 protected:
     GameRecord saved_game{};
+    MapGrid saved_grid{};
     StageRow saved_row{};
     TileKind saved_house{}, saved_shack{};
 
     void SetUp() override {
         clear_pool();
         saved_game = game;
+        saved_grid = grid;
         saved_row = stage_table[0];
         saved_house = tile_kinds[TEST_HOUSE];
         saved_shack = tile_kinds[TEST_SHACK];
         tile_kinds[TEST_HOUSE].door = TileDoor{8, 40, 2, {}};
         tile_kinds[TEST_SHACK].door = TileDoor{16, 60, 1, {}};
-        std::memset(game.tile, 0, sizeof game.tile);
+        std::memset(grid.tile, 0, sizeof grid.tile);
         std::memset(game.meter_sparks, 0, sizeof game.meter_sparks);
-        game.stage = 0;
-        game.map_w = 8;
-        game.map_h = 8;
+        grid.stage = 0;
+        grid.map_w = 8;
+        grid.map_h = 8;
         game.people_count = 0;
         game.meter_segments = 0;
         StageRow &row = stage_table[0];
@@ -53,6 +55,7 @@ protected:
     void TearDown() override {
         clear_pool();
         game = saved_game;
+        grid = saved_grid;
         stage_table[0] = saved_row;
         tile_kinds[TEST_HOUSE] = saved_house;
         tile_kinds[TEST_SHACK] = saved_shack;
@@ -67,7 +70,7 @@ protected:
 };
 
 TEST_F(Spawning, HouseDoorReleasesWalkersAtItsDoor) {
-    game.tile[3][5] = TEST_HOUSE;
+    grid.tile[3][5] = TEST_HOUSE;
     stage_table[0].house_spawn_range = 1;
     stage_table[0].cop_cap = 0;
     spawn_walkers();
@@ -79,7 +82,7 @@ TEST_F(Spawning, HouseDoorReleasesWalkersAtItsDoor) {
 }
 
 TEST_F(Spawning, DoorsWalkOutLeftAndRightAlike) {
-    game.tile[0][0] = TEST_HOUSE;
+    grid.tile[0][0] = TEST_HOUSE;
     stage_table[0].house_spawn_range = 2;
     stage_table[0].cop_cap = 0;
     for (int i = 0; i < 200; ++i) spawn_walkers();
@@ -111,8 +114,8 @@ TEST_F(Spawning, HouseWalkerIsACopOnALowRollWhileCopsAreBelowTheirCap) {
     };
     for (const CopCase &c : cases) {
         clear_pool();
-        game.tile[1][1] = TEST_HOUSE;
-        game.tile[4][2] = TEST_HOUSE;
+        grid.tile[1][1] = TEST_HOUSE;
+        grid.tile[4][2] = TEST_HOUSE;
         stage_table[0].house_spawn_range = 1;
         stage_table[0].cop_roll_range = c.cop_roll_range;
         stage_table[0].cop_cap = c.cop_cap;
@@ -125,7 +128,7 @@ TEST_F(Spawning, HouseWalkerIsACopOnALowRollWhileCopsAreBelowTheirCap) {
 }
 
 TEST_F(Spawning, CopRollOfFourIsACopAndFiveAPerson) {
-    game.tile[2][2] = TEST_HOUSE;
+    grid.tile[2][2] = TEST_HOUSE;
     stage_table[0].house_spawn_range = 1;
     stage_table[0].cop_roll_range = 6;
     stage_table[0].cop_cap = 1000;
@@ -146,7 +149,7 @@ TEST_F(Spawning, CopRollOfFourIsACopAndFiveAPerson) {
 }
 
 TEST_F(Spawning, ShackReleasesThugsBelowTheirCap) {
-    game.tile[2][1] = TEST_SHACK;
+    grid.tile[2][1] = TEST_SHACK;
     stage_table[0].shack_spawn_range = 1;
     stage_table[0].thug_cap = 2;
     spawn_walkers();
@@ -169,9 +172,9 @@ struct DrawCase {
 };
 
 TEST_F(Spawning, DrawsTwoRollsPerHouseOneUnlessCappedPerShackAndOneForSparks) {
-    game.tile[1][0] = TEST_HOUSE;
-    game.tile[5][0] = TEST_HOUSE;
-    game.tile[3][3] = TEST_SHACK;
+    grid.tile[1][0] = TEST_HOUSE;
+    grid.tile[5][0] = TEST_HOUSE;
+    grid.tile[3][3] = TEST_SHACK;
     const DrawCase cases[] = {
         {"tutorial: no thugs, so no shack roll", 0, 0, 2 + 2 + 1},
         {"main stage: the shack rolls too", 10, 0, 2 + 2 + 1 + 1},
@@ -187,8 +190,8 @@ TEST_F(Spawning, DrawsTwoRollsPerHouseOneUnlessCappedPerShackAndOneForSparks) {
 }
 
 TEST_F(Spawning, NoWalkerOfAnyKindAtThePeopleCap) {
-    game.tile[1][0] = TEST_HOUSE;
-    game.tile[3][3] = TEST_SHACK;
+    grid.tile[1][0] = TEST_HOUSE;
+    grid.tile[3][3] = TEST_SHACK;
     stage_table[0].house_spawn_range = 1;
     stage_table[0].shack_spawn_range = 1;
     stage_table[0].thug_cap = 10;

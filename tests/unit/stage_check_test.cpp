@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "shell/stage_files.h"
+#include "sim/game_record.h"
 #include "sim/rng.h"
 #include "support/custom_stage_fixture.h"
 #include "support/source_assets.h"
 #include "support/stage_maps.h"
-#include "world/stage_check.h"
+#include "stage/stage_check.h"
+#include "world/grid.h"
+#include "world/stage_table.h"
 
 namespace {
 
@@ -69,12 +72,12 @@ protected:
 
 TEST_F(StageCheck, TheGoodStagePassesAndLoadsAsTheGameWouldPlayIt) {
     EXPECT_EQ(describe(check(GOOD_MAP, GOOD_STAGE_FILE)), "");
-    EXPECT_EQ(game.stage, CUSTOM_STAGE);
-    EXPECT_EQ(game.tile[5][5], TILE_T_NO_S);
-    EXPECT_EQ(game.crossing[5][5][0].corner, CORNER_TL);
-    EXPECT_EQ(game.crossing[5][5][0].vertical, 0);
-    EXPECT_EQ(game.rock_list[0].column, 5);
-    EXPECT_EQ(game.rock_list[1].column, -1);
+    EXPECT_EQ(grid.stage, CUSTOM_STAGE);
+    EXPECT_EQ(grid.tile[5][5], TILE_T_NO_S);
+    EXPECT_EQ(grid.crossing[5][5][0].corner, CORNER_TL);
+    EXPECT_EQ(grid.crossing[5][5][0].vertical, 0);
+    EXPECT_EQ(grid.rock_list[0].column, 5);
+    EXPECT_EQ(grid.rock_list[1].column, -1);
     EXPECT_EQ(count_kind(KIND_ROCK), 1);
     EXPECT_NE(game.pumpkin_slot, -1);
     // The cat's start is the middle of its block; the rest is the main stage's row.

@@ -6,6 +6,7 @@
 
 #include "world/grid.h"
 #include "world/stage_file.h"
+#include "world/stage_table.h"
 
 namespace {
 

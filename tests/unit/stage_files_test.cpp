@@ -12,6 +12,7 @@
 #include "support/custom_stage_fixture.h"
 #include "support/source_assets.h"
 #include "support/stage_maps.h"
+#include "world/stage_table.h"
 
 namespace {
 

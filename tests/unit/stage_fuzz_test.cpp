@@ -18,11 +18,13 @@
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
 #include "replay/summary.h"
+#include "shell/screen_state.h"
 #include "shell/stage_files.h"
+#include "stage/stage_loading.h"
 #include "support/custom_stage_fixture.h"
 #include "support/source_assets.h"
 #include "world/grid.h"
-#include "world/stage_check.h"
+#include "stage/stage_check.h"
 
 namespace {
 
@@ -78,8 +80,8 @@ TEST_F(StageFuzz, RandomPicturesAreCheckedAndLoadedWithinTheGrids) {
             ASSERT_LT(p.column, map.width);
             ASSERT_LT(p.row, map.height);
         }
-        EXPECT_LE(game.map_w, GRID_SIZE);
-        EXPECT_LE(game.map_h, GRID_SIZE);
+        EXPECT_LE(grid.map_w, GRID_SIZE);
+        EXPECT_LE(grid.map_h, GRID_SIZE);
         UnloadImage(map);
     }
 }

@@ -3,6 +3,7 @@
 #include "shell/assets.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
@@ -11,7 +12,7 @@
 #include "support/pool.h"
 #include "support/source_assets.h"
 #include "support/test_seam.h"
-#include "world/stage.h"
+#include "stage/stage_loading.h"
 
 namespace {
 

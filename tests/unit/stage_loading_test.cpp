@@ -6,6 +6,7 @@
 #include "draw/tentacles.h"
 #include "shell/assets.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
@@ -15,7 +16,8 @@
 #include "support/stage_maps.h"
 #include "support/test_seam.h"
 #include "world/grid.h"
-#include "world/stage.h"
+#include "world/stage_table.h"
+#include "stage/stage_loading.h"
 
 namespace {
 
@@ -84,11 +86,11 @@ TEST_F(StageLoading, StageTableRows) {
     EXPECT_EQ(main.meter_food, 100);
     EXPECT_EQ(stage_table[3].meter_food, 0);
 
-    game.stage = 1;
+    grid.stage = 1;
     EXPECT_EQ(&current_stage_row(), &stage_table[1]);
-    game.stage = 9;
+    grid.stage = 9;
     EXPECT_EQ(current_stage_row().meter_food, 0);
-    game.stage = -1;
+    grid.stage = -1;
     EXPECT_EQ(current_stage_row().drain_interval, 0);
 }
 
@@ -147,18 +149,18 @@ TEST_F(StageLoading, TutorialEntitiesAndHandMadeContent) {
     const Entity &house = entities[13];
     EXPECT_FLOAT_EQ(house.x, 256.0f);
     EXPECT_FLOAT_EQ(house.y, 512.0f);
-    EXPECT_EQ(house.frame_col, game.building[0][1]);
+    EXPECT_EQ(house.frame_col, grid.building[0][1]);
     EXPECT_EQ(house.frame_w, 128);
     EXPECT_EQ(house.frame_h, 192);
     EXPECT_FLOAT_EQ(house.scale, 4.0f);
     EXPECT_EQ(entities[14].frame_col, 1);   // the black building is the shack
 
-    EXPECT_EQ(game.crossing[0][3][0].corner, CORNER_TR);
-    EXPECT_EQ(game.crossing[0][3][0].vertical, 1);
-    EXPECT_EQ(game.crossing[3][6][0].corner, CORNER_TL);
-    EXPECT_EQ(game.crossing[3][0][0].corner, CORNER_BL);
-    EXPECT_EQ(game.crossing[3][0][0].vertical, 0);
-    EXPECT_EQ(game.crossing[3][0][1].corner, -1);
+    EXPECT_EQ(grid.crossing[0][3][0].corner, CORNER_TR);
+    EXPECT_EQ(grid.crossing[0][3][0].vertical, 1);
+    EXPECT_EQ(grid.crossing[3][6][0].corner, CORNER_TL);
+    EXPECT_EQ(grid.crossing[3][0][0].corner, CORNER_BL);
+    EXPECT_EQ(grid.crossing[3][0][0].vertical, 0);
+    EXPECT_EQ(grid.crossing[3][0][1].corner, -1);
 
     ASSERT_TRUE(valid_slot(game.tutorial_rock));
     const Entity &rock = entities[game.tutorial_rock];
@@ -166,13 +168,13 @@ TEST_F(StageLoading, TutorialEntitiesAndHandMadeContent) {
     EXPECT_FLOAT_EQ(rock.x, 3 * 256.0f + 192.0f);
     EXPECT_FLOAT_EQ(rock.y, 6 * 256.0f + 64.0f);
     EXPECT_EQ(rock.text_trigger, 1);
-    EXPECT_EQ(game.rock_list[1].column, -1);
+    EXPECT_EQ(grid.rock_list[1].column, -1);
 
     const Entity &cat = entities[player_slot];
     EXPECT_FLOAT_EQ(cat.x, 200.0f);
     EXPECT_FLOAT_EQ(cat.y, 600.0f);
     EXPECT_EQ(tutorial_triggers, 1);
-    EXPECT_EQ(game.stage, 0);
+    EXPECT_EQ(grid.stage, 0);
     EXPECT_EQ(banner_kind, 1);
     EXPECT_FLOAT_EQ(banner_timer, 4.0f);
     EXPECT_FLOAT_EQ(fade_alpha, 1.0f);
@@ -200,14 +202,14 @@ TEST_F(StageLoading, MainStageHasItsCrossingsAndRocksButNoTutorialEntities) {
 
     int crossings = 0;
     for (int x = 0; x < GRID_SIZE; ++x) {
-        for (int y = 0; y < GRID_SIZE; ++y) crossings += game.crossing[x][y][0].corner != -1;
+        for (int y = 0; y < GRID_SIZE; ++y) crossings += grid.crossing[x][y][0].corner != -1;
     }
     EXPECT_EQ(crossings, 15);
-    EXPECT_EQ(game.crossing[15][3][0].corner, CORNER_TL);
-    EXPECT_EQ(game.crossing[15][3][0].vertical, 1);
-    EXPECT_EQ(game.crossing[11][0][0].corner, CORNER_BL);
+    EXPECT_EQ(grid.crossing[15][3][0].corner, CORNER_TL);
+    EXPECT_EQ(grid.crossing[15][3][0].vertical, 1);
+    EXPECT_EQ(grid.crossing[11][0][0].corner, CORNER_BL);
 
-    const RockPlacement &second = game.rock_list[1];
+    const RockPlacement &second = grid.rock_list[1];
     EXPECT_EQ(second.column, 10);
     EXPECT_EQ(second.row, 15);
     EXPECT_EQ(second.corner, 1);
@@ -314,7 +316,7 @@ bool solid_block(int32_t code) {
 }
 
 int32_t block_at(float x, float y) {
-    return game.tile[static_cast<int32_t>(x) / BLOCK_PIXELS][static_cast<int32_t>(y) / BLOCK_PIXELS];
+    return grid.tile[static_cast<int32_t>(x) / BLOCK_PIXELS][static_cast<int32_t>(y) / BLOCK_PIXELS];
 }
 
 // The maps the game ships, loaded as the catalogue does.
@@ -329,16 +331,16 @@ protected:
 
     static int32_t anchors_in_map() {
         int32_t anchors = 0;
-        for (int x = 0; x < game.map_w; ++x) {
-            for (int y = 0; y < game.map_h; ++y) anchors += game.building[x][y] != 0;
+        for (int x = 0; x < grid.map_w; ++x) {
+            for (int y = 0; y < grid.map_h; ++y) anchors += grid.building[x][y] != 0;
         }
         return anchors;
     }
 
     static int32_t park_blocks() {
         int32_t parks = 0;
-        for (int x = 0; x < game.map_w; ++x) {
-            for (int y = 0; y < game.map_h; ++y) parks += game.tile[x][y] == TILE_PARK;
+        for (int x = 0; x < grid.map_w; ++x) {
+            for (int y = 0; y < grid.map_h; ++y) parks += grid.tile[x][y] == TILE_PARK;
         }
         return parks;
     }
@@ -387,8 +389,8 @@ protected:
 TEST_F(ShippedStages, TutorialLoadsItsEntitiesInOrder) {
     ASSERT_NO_FATAL_FAILURE(load_shipped_maps());
     reset_stage(0);
-    EXPECT_LE(game.map_w, GRID_SIZE);
-    EXPECT_LE(game.map_h, GRID_SIZE);
+    EXPECT_LE(grid.map_w, GRID_SIZE);
+    EXPECT_LE(grid.map_h, GRID_SIZE);
     expect_slot_order({KIND_MARKER, KIND_MARKER, KIND_DROP, KIND_DROP, KIND_DROP, KIND_DROP, KIND_DROP, KIND_COP,
                        KIND_THUG},
                       1);
@@ -402,14 +404,14 @@ TEST_F(ShippedStages, MainStageLoadsItsEntitiesInOrder) {
     reset_stage(0);
     reset_stage(1);
     // The main stage's crossings reach column and row 15.
-    EXPECT_GE(game.map_w, 16);
-    EXPECT_GE(game.map_h, 16);
+    EXPECT_GE(grid.map_w, 16);
+    EXPECT_GE(grid.map_h, 16);
     expect_slot_order({}, 2);
     EXPECT_EQ(count_kind(KIND_ROCK), 2);
     EXPECT_GT(anchors_in_map(), 1);
     int32_t shacks = 0;
     for (int x = 0; x < GRID_SIZE; ++x) {
-        for (int y = 0; y < GRID_SIZE; ++y) shacks += game.building[x][y] == 1;
+        for (int y = 0; y < GRID_SIZE; ++y) shacks += grid.building[x][y] == 1;
     }
     EXPECT_EQ(shacks, 1);
     expect_content_fits_the_map();

@@ -8,6 +8,7 @@
 #include "player/input_device.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "support/pool.h"
 #include "support/test_seam.h"

@@ -2,6 +2,7 @@
 
 #include "shell/assets.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/drops.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
@@ -12,7 +13,7 @@
 #include "support/pool.h"
 #include "support/source_assets.h"
 #include "support/test_seam.h"
-#include "world/stage.h"
+#include "stage/stage_loading.h"
 
 namespace {
 

@@ -2,9 +2,11 @@
 
 #include "shell/sound.h"
 #include "sim/drops.h"
+#include "sim/game_record.h"
 #include "sim/update.h"
 #include "sim/walkers.h"
 #include "support/city_fixture.h"
+#include "world/grid.h"
 
 namespace {
 
@@ -171,7 +173,7 @@ TEST_F(Walkers, CallWearsOffOnlyOutsideEveryZone) {
         const int32_t cop = walker(KIND_COP, STATE_FOLLOW, 1800.0f, 1800.0f, HEADING_RIGHT);
         entities[cop].lure_timer = 1;
         entities[cop].nav_tile = nav_tile;
-        game.map_w = 0;   // nowhere to steer, so the memory is what the test set
+        grid.map_w = 0;   // nowhere to steer, so the memory is what the test set
         update_walker(cop);
         EXPECT_EQ(entities[cop].lure_timer, 0);
         EXPECT_EQ(entities[cop].x, 1802.0f);

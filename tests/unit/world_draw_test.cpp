@@ -9,6 +9,7 @@
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "support/pool.h"
+#include "world/grid.h"
 
 namespace {
 
@@ -203,14 +204,14 @@ TEST(CameraView, CoversTheWindowAtEveryZoomAndShake) {
 
 TEST(Crossings, AWildCornerDrawsNothingAndReadsNothingPastItsTables) {
     // Run under the address sanitizer this catches a look-up with the corner.
-    game = GameRecord{};
+    grid = MapGrid{};
     for (const int32_t corner : {4, 100, -2, INT32_MIN, INT32_MAX}) {
         for (const int32_t vertical : {0, 1}) {
-            game.crossing[3][2][1] = {corner, vertical};
+            grid.crossing[3][2][1] = {corner, vertical};
             draw_crossing(3, 2, 1);
         }
     }
-    game = GameRecord{};
+    grid = MapGrid{};
 }
 
 class CameraClamp : public ::testing::Test {
@@ -218,6 +219,7 @@ protected:
     void SetUp() override {
         clear_pool();
         game = GameRecord{};
+        grid = MapGrid{};
         player_slot = spawn_entity(0, 0, 0, 0, 0, 0, 0);
         camera = Camera2D{{512, 512}, {512, 512}, 0.0f, 1.0f};
         screen_shake = 0;
@@ -228,8 +230,8 @@ protected:
         camera = Camera2D{{512, 512}, {512, 512}, 0.0f, 1.0f};
     }
     Vector2 target_for(float cat_x, float cat_y, int32_t map_w, int32_t map_h, float zoom) {
-        game.map_w = map_w;
-        game.map_h = map_h;
+        grid.map_w = map_w;
+        grid.map_h = map_h;
         camera.zoom = zoom;
         move_entity(entities[player_slot], cat_x, cat_y);
         place_camera();
@@ -264,7 +266,7 @@ TEST_F(CameraClamp, KeepsTheViewInsideTheMap) {
 }
 
 TEST_F(CameraClamp, ShakeJumpsUpToFifteenPixelsAndFadesOut) {
-    game.map_w = game.map_h = 8;
+    grid.map_w = grid.map_h = 8;
     SetRandomSeed(7);
     screen_shake = 180;
     float widest = 0;

@@ -11,12 +11,14 @@
 #include "raylib.h"
 #include "shell/assets.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
-#include "world/stage.h"
+#include "stage/stage_loading.h"
 #include "window/shot_program.h"
+#include "world/grid.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ void check_cat_under_the_hud() {
     main_stage();
     // Along the map's bottom edge the camera stops and the cat walks into
     // the bottom shade.
-    put_cat(6 * 256 + 128.0f, game.map_h * 256 - 12.0f);
+    put_cat(6 * 256 + 128.0f, grid.map_h * 256 - 12.0f);
     expect_outline("cat_under_hud", true);
 }
 

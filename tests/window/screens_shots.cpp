@@ -11,12 +11,13 @@
 #include "raylib.h"
 #include "shell/assets.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "shell/seam.h"
 #include "shell/frame.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
-#include "world/stage.h"
+#include "stage/stage_loading.h"
 #include "window/shot_program.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "draw/world_draw.h"
 #include "raylib.h"
 #include "shell/assets.h"
-#include "sim/game_record.h"
+#include "shell/screen_state.h"
 #include "window/shot_program.h"
 #include "window/x_screen.h"
 

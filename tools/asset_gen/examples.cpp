@@ -8,7 +8,7 @@
 
 #include "gen.h"
 #include "world/grid.h"
-#include "world/stage_check.h"
+#include "stage/stage_check.h"
 #include "world/stage_file.h"
 
 namespace gen {

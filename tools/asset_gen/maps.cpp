@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "gen.h"
-#include "sim/game_record.h"
 #include "world/grid.h"
 
 namespace gen {
@@ -85,8 +84,8 @@ struct CrossingNeed {
 bool check(const char *name, const std::vector<std::string> &rows, const Canvas &picture,
            const std::vector<CrossingNeed> &needs) {
     const Layout m{rows, picture.image()};
-    game.map_w = m.w();
-    game.map_h = m.h();
+    grid.map_w = m.w();
+    grid.map_h = m.h();
     bool ok = true;
     for (const CrossingNeed &n : needs) {
         int code = m.piece(n.x, n.y);

@@ -2,12 +2,13 @@
 
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "sim/drops.h"
 #include "sim/entity.h"
-#include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
-#include "world/stage.h"
+#include "world/stage_table.h"
+#include "stage/stage_loading.h"
 
 namespace {
 

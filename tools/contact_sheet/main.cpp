@@ -28,11 +28,10 @@
 #include "draw/sprites.h"
 #include "shell/assets.h"
 #include "sim/entity.h"
-#include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
 #include "world/grid.h"
-#include "world/stage.h"
+#include "stage/stage_loading.h"
 
 namespace {
 
@@ -384,16 +383,16 @@ void map_page(int stage, const SheetImages &im) {
     // Scale: a 256-pixel block becomes 64 pixels, so tile pictures are 1:1.
     const float k = 0.25f;
     reset_stage(stage);
-    int w = game.map_w * 64, h = game.map_h * 64;
+    int w = grid.map_w * 64, h = grid.map_h * 64;
     Image page = GenImageColor(w, h, BLACK);
-    for (int by = 0; by < game.map_h; ++by)
-        for (int bx = 0; bx < game.map_w; ++bx) {
-            int code = game.tile[bx][by];
+    for (int by = 0; by < grid.map_h; ++by)
+        for (int bx = 0; bx < grid.map_w; ++bx) {
+            int code = grid.tile[bx][by];
             if (code <= 0) continue;
             int img = tile_kinds[code].image;
             ImageDraw(&page, im.tiles, Rectangle{64.0f * img, 0, 64, 64}, Rectangle{bx * 64.0f, by * 64.0f, 64, 64}, WHITE);
             for (int c = 0; c < 4; ++c) {
-                Crossing x = game.crossing[bx][by][c];
+                Crossing x = grid.crossing[bx][by][c];
                 if (x.corner < 0) continue;
                 float X = bx * 64.0f, Y = by * 64.0f;
                 bool v = x.vertical != 0;
@@ -410,7 +409,7 @@ void map_page(int stage, const SheetImages &im) {
     for (int i : order) draw_entity(page, im, entities[i], i, k);
     ExportImage(page, (out_dir + "/map_" + std::to_string(stage) + ".png").c_str());
     // Stage 1: the patch and its surroundings; stage 0: a corner of the town.
-    const Rectangle close_up = stage == 1 ? Rectangle{(game.patch_x - 1) * 64.0f, (game.patch_y - 1) * 64.0f, 6 * 64, 6 * 64}
+    const Rectangle close_up = stage == 1 ? Rectangle{(grid.patch_x - 1) * 64.0f, (grid.patch_y - 1) * 64.0f, 6 * 64, 6 * 64}
                                           : Rectangle{0, 0, 6 * 64, 7 * 64};
     Image crop = ImageFromImage(page, close_up);
     ImageResizeNN(&crop, crop.width * 3, crop.height * 3);

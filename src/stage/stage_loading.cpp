@@ -1,10 +1,13 @@
-#include "world/stage.h"
+#include "stage/stage_loading.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "draw/animation.h"
 #include "draw/tentacles.h"
+#include "draw/text_boxes.h"
 #include "shell/assets.h"
+#include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
@@ -12,22 +15,7 @@
 #include "sim/stage_results.h"
 #include "world/custom_stage.h"
 #include "world/grid.h"
-
-StageRow stage_table[STAGE_COUNT];
-// The main stage.
-const StageRow MAIN_STAGE_ROW = {
-    .drain_interval = 600,
-    .house_spawn_range = 500,
-    .shack_spawn_range = 4000,
-    .cop_roll_range = 100,
-    .people_cap = 400,
-    .thug_cap = 10,
-    .cop_cap = 3,
-    .bomb_crowd = 5,
-    .start_x = 200,
-    .start_y = 600,
-    .meter_food = 100,
-};
+#include "world/stage_table.h"
 
 namespace {
 
@@ -59,14 +47,19 @@ constexpr float ROCK_OFFSET_Y[4] = {64.0f, 64.0f, 248.0f, 248.0f};
 
 constexpr int32_t TUTORIAL_WALKER_COLUMN = 31;
 
+constexpr int TENTACLE_COUNT = 10;
+constexpr float TENTACLE_ORBIT = 120.0f;
+constexpr float TENTACLE_CENTRE_ABOVE = 150.0f;
+constexpr Color TENTACLE_OUTLINE = {68, 56, 49, 255};
+
 template <size_t N>
 void place_crossings(const CrossingPlacement (&list)[N]) {
-    for (const CrossingPlacement &c : list) game.crossing[c.column][c.row][0] = {c.corner, c.vertical};
+    for (const CrossingPlacement &c : list) grid.crossing[c.column][c.row][0] = {c.corner, c.vertical};
 }
 
 template <size_t N>
 void place_rocks(const RockPlacement (&list)[N]) {
-    for (size_t i = 0; i < N; ++i) game.rock_list[i] = list[i];
+    for (size_t i = 0; i < N; ++i) grid.rock_list[i] = list[i];
 }
 
 void set_text_trigger(int32_t slot, int32_t box) {
@@ -131,20 +124,82 @@ void spawn_park_props(int32_t bx, int32_t by) {
 
 void spawn_rocks() {
     for (int32_t i = 0; i < ROCK_LIST_SIZE; ++i) {
-        const RockPlacement &r = game.rock_list[i];
+        const RockPlacement &r = grid.rock_list[i];
         if (r.column == -1) continue;
         if (static_cast<uint32_t>(r.corner) > CORNER_BL) continue;
         const float x = static_cast<float>(BLOCK_PIXELS * r.column) + ROCK_OFFSET_X[r.corner];
         const float y = static_cast<float>(BLOCK_PIXELS * r.row) + ROCK_OFFSET_Y[r.corner];
         const int32_t slot = spawn_rock(x, y);
-        if (i == 0 && game.stage == 0) {
+        if (i == 0 && grid.stage == 0) {
             game.tutorial_rock = slot;
             set_text_trigger(slot, 1);
         }
     }
 }
 
+// The pumpkin and its smile stand at the patch's gate row.
+void place_pumpkin() {
+    const float pumpkin_x = static_cast<float>(BLOCK_PIXELS * (grid.patch_x + 2));
+    const float pumpkin_y = static_cast<float>(BLOCK_PIXELS * (grid.patch_y + 3));
+    game.pumpkin_slot = spawn_pumpkin(pumpkin_x, pumpkin_y);
+    game.smile_slot = spawn_pumpkin_smile(pumpkin_x, pumpkin_y + 1.0f);
+}
+
+void fit_pumpkin_tentacle(Tentacle *t) {
+    t->body_drawer = draw_segment_disc;
+    t->outline_drawer = draw_border_disc;
+    t->sucker_drawer = draw_nothing_disc;
+    t->outline_width = 3.0f;
+    t->outline_colour = TENTACLE_OUTLINE;
+    t->circle_count = 96;
+    t->length = 140.0f + static_cast<float>(random_below(20));
+    t->root_radius *= 0.35f;
+    t->tip_radius *= 0.25f;
+    t->phase_b_step *= 0.25f;
+    t->wave_amp *= 0.25f;
+}
+
+// Ten tentacles on a circle round the point above the pumpkin, each heading
+// away from that point.
+void grow_tentacles(float first_angle) {
+    free_tentacles();   // a load never strands the records of an earlier one
+    const Entity &pumpkin = entities[game.pumpkin_slot];
+    float angle = first_angle;
+    for (int32_t i = 0; i < TENTACLE_COUNT; ++i) {
+        Tentacle *t = allocate_tentacle();
+        tentacle_list[i] = t;
+        if (t == nullptr) {
+            printf("*** FAILED ***\n");
+        } else {
+            const float root_x = pumpkin.x + orbit_x(angle, TENTACLE_ORBIT);
+            const float root_y = pumpkin.y - TENTACLE_CENTRE_ABOVE - orbit_y(angle, TENTACLE_ORBIT);
+            init_tentacle(t, root_x, root_y, angle);
+            fit_pumpkin_tentacle(t);
+        }
+        angle = angle + 36.0f + static_cast<float>(random_below(10));
+    }
+}
+
 }  // namespace
+
+float orbit_x(float angle, float radius) { return sinf(angle * PI / 180.0f) * radius; }
+float orbit_y(float angle, float radius) { return cosf(angle * PI / 180.0f) * radius; }
+
+void load_map(Image image, int32_t stage) {
+    // The tentacles' first angle is drawn before the map's building looks.
+    const float first_angle = static_cast<float>(random_below(360));
+    decode_map(image, stage);
+    if (!grid.has_patch) return;
+    place_pumpkin();
+    grow_tentacles(first_angle);
+}
+
+void reset_world_tables() {
+    clear_world_grids();
+    fill_tile_kinds();
+    fill_stage_table();
+    fill_box_defs();
+}
 
 void fill_stage_table() {
     // The tutorial: the meter never drains, no thugs, one cop.
@@ -194,11 +249,11 @@ void load_stage(int32_t stage) {
         printf("OOB stage loaded. Stage = %d", stage);
         return;
     }
-    decode_map(map_images[stage], stage);
+    load_map(map_images[stage], stage);
     populate_stage(stage);
     spawn_map_objects();
     tutorial_triggers = stage == 0 ? 1 : 0;
-    game.stage = stage;
+    grid.stage = stage;
     if (valid_slot(player_slot)) {
         move_entity(entities[player_slot], static_cast<float>(stage_table[stage].start_x),
                     static_cast<float>(stage_table[stage].start_y));
@@ -221,17 +276,11 @@ void populate_stage(int32_t stage) {
 }
 
 void spawn_map_objects() {
-    for (int32_t by = 0; by < game.map_h; ++by) {
-        for (int32_t bx = 0; bx < game.map_w; ++bx) {
-            if (game.building[bx][by] != 0) spawn_building(bx, by, game.building[bx][by]);
-            if (game.tile[bx][by] == TILE_PARK) spawn_park_props(bx, by);
+    for (int32_t by = 0; by < grid.map_h; ++by) {
+        for (int32_t bx = 0; bx < grid.map_w; ++bx) {
+            if (grid.building[bx][by] != 0) spawn_building(bx, by, grid.building[bx][by]);
+            if (grid.tile[bx][by] == TILE_PARK) spawn_park_props(bx, by);
         }
     }
     spawn_rocks();
-}
-
-const StageRow &current_stage_row() {
-    static const StageRow none{};
-    if (static_cast<uint32_t>(game.stage) >= STAGE_COUNT) return none;
-    return stage_table[game.stage];
 }

@@ -1,15 +1,15 @@
-#include "world/stage_check.h"
+#include "stage/stage_check.h"
 
 #include <cstdio>
 #include <utility>
 
 #include "shell/assets.h"
 #include "sim/entity.h"
-#include "sim/game_record.h"
+#include "stage/stage_loading.h"
 #include "world/custom_stage.h"
 #include "world/grid.h"
 #include "world/navigation.h"
-#include "world/stage.h"
+#include "world/stage_table.h"
 
 namespace {
 
@@ -141,14 +141,14 @@ private:
 };
 
 bool in_map(int32_t column, int32_t row) {
-    return column >= 0 && row >= 0 && column < game.map_w && row < game.map_h;
+    return column >= 0 && row >= 0 && column < grid.map_w && row < grid.map_h;
 }
 
 // Why the block is no place for a rock or the cat; empty when it is open
 // ground or road.
 std::string not_open_ground(int32_t column, int32_t row) {
     if (!in_map(column, row)) return "is outside the map";
-    const int32_t code = game.tile[column][row];
+    const int32_t code = grid.tile[column][row];
     if (code == TILE_NONE || road_arms(code) != 0) return "";
     if (code == TILE_PARK) return "is park, where trees grow";
     if (code >= TILE_PATCH && code < TILE_PATCH + PATCH_BLOCKS * PATCH_BLOCKS) return "is in the pumpkin patch";
@@ -173,9 +173,9 @@ int32_t corner_of_zone(const TileZone &z) {
 }
 
 void check_white_pixels(Problems &problems, Image map) {
-    for (int32_t by = 0; by < game.map_h; ++by) {
-        for (int32_t bx = 0; bx < game.map_w; ++bx) {
-            if (!color_match(GetImageColor(map, bx, by), MAP_WHITE) || game.tile[bx][by] != TILE_NONE) continue;
+    for (int32_t by = 0; by < grid.map_h; ++by) {
+        for (int32_t bx = 0; bx < grid.map_w; ++bx) {
+            if (!color_match(GetImageColor(map, bx, by), MAP_WHITE) || grid.tile[bx][by] != TILE_NONE) continue;
             add(problems, ProblemKind::ROAD_UNMATCHED, bx, by,
                 "white pixel that no road piece matches (a lone pixel, a dead end or a 2 x 2 square); "
                 "it is read as open ground");
@@ -185,13 +185,13 @@ void check_white_pixels(Problems &problems, Image map) {
 
 bool door_opens_onto_road(int32_t column, int32_t anchor_row) {
     const int32_t row = anchor_row + 1;
-    return in_map(column, row) && (road_arms(game.tile[column][row]) & (ROAD_WEST | ROAD_EAST)) == (ROAD_WEST | ROAD_EAST);
+    return in_map(column, row) && (road_arms(grid.tile[column][row]) & (ROAD_WEST | ROAD_EAST)) == (ROAD_WEST | ROAD_EAST);
 }
 
 void check_doors(Problems &problems) {
-    for (int32_t by = 0; by < game.map_h; ++by) {
-        for (int32_t bx = 0; bx < game.map_w; ++bx) {
-            if (game.building[bx][by] == 0 || door_opens_onto_road(bx, by)) continue;
+    for (int32_t by = 0; by < grid.map_h; ++by) {
+        for (int32_t bx = 0; bx < grid.map_w; ++bx) {
+            if (grid.building[bx][by] == 0 || door_opens_onto_road(bx, by)) continue;
             // Named by its top-left block, the pixel the designer painted.
             add(problems, ProblemKind::DOOR_NOT_ON_ROAD, bx, by - 1,
                 "the building's door opens onto block " + block_text(bx, by + 1) +
@@ -254,25 +254,25 @@ void check_reach(Problems &problems) {
             ++reached;
             for (int d = 0; d < 4; ++d) {
                 const int32_t nx = x + dx[d], ny = y + dy[d];
-                if (!(road_arms(game.tile[x][y]) & out_arm[d]) || !in_map(nx, ny) || seen[nx][ny]) continue;
-                if (!(road_arms(game.tile[nx][ny]) & in_arm[d])) continue;
+                if (!(road_arms(grid.tile[x][y]) & out_arm[d]) || !in_map(nx, ny) || seen[nx][ny]) continue;
+                if (!(road_arms(grid.tile[nx][ny]) & in_arm[d])) continue;
                 seen[nx][ny] = true;
                 todo.emplace_back(nx, ny);
             }
         }
         return reached;
     };
-    for (int32_t by = 0; by < game.map_h; ++by) {
-        for (int32_t bx = 0; bx < game.map_w; ++bx) {
-            if (game.building[bx][by] == 0 || !door_opens_onto_road(bx, by) || seen[bx][by + 1]) continue;
+    for (int32_t by = 0; by < grid.map_h; ++by) {
+        for (int32_t bx = 0; bx < grid.map_w; ++bx) {
+            if (grid.building[bx][by] == 0 || !door_opens_onto_road(bx, by) || seen[bx][by + 1]) continue;
             seen[bx][by + 1] = true;
             todo.emplace_back(bx, by + 1);
         }
     }
     flood();
-    for (int32_t by = 0; by < game.map_h; ++by) {
-        for (int32_t bx = 0; bx < game.map_w; ++bx) {
-            if (road_arms(game.tile[bx][by]) == 0 || seen[bx][by]) continue;
+    for (int32_t by = 0; by < grid.map_h; ++by) {
+        for (int32_t bx = 0; bx < grid.map_w; ++bx) {
+            if (road_arms(grid.tile[bx][by]) == 0 || seen[bx][by]) continue;
             seen[bx][by] = true;
             todo.emplace_back(bx, by);
             const int32_t blocks = flood();
@@ -294,7 +294,7 @@ const char *heading_name(int32_t arm) {
 
 // What a road arm runs into when the block it points at has no arm back.
 std::string what_is_at(int32_t column, int32_t row) {
-    const int32_t code = game.tile[column][row];
+    const int32_t code = grid.tile[column][row];
     if (code == TILE_PATCH_GATE_L || code == TILE_PATCH_GATE_R) return "the patch's gate, which is entered along its road";
     if (road_arms(code) != 0) return "a road piece with no arm back (a road beside a road makes a wider street)";
     if (code == TILE_PARK) return "park";
@@ -311,16 +311,16 @@ void check_arms(Problems &problems, Image map) {
     constexpr int32_t arms[4] = {ROAD_NORTH, ROAD_SOUTH, ROAD_WEST, ROAD_EAST};
     constexpr int32_t back[4] = {ROAD_SOUTH, ROAD_NORTH, ROAD_EAST, ROAD_WEST};
     constexpr int32_t dx[4] = {0, 0, -1, 1}, dy[4] = {-1, 1, 0, 0};
-    for (int32_t by = 0; by < game.map_h; ++by) {
-        for (int32_t bx = 0; bx < game.map_w; ++bx) {
-            const int32_t own = road_arms(game.tile[bx][by]);
+    for (int32_t by = 0; by < grid.map_h; ++by) {
+        for (int32_t bx = 0; bx < grid.map_w; ++bx) {
+            const int32_t own = road_arms(grid.tile[bx][by]);
             for (int d = 0; d < 4; ++d) {
                 if (!(own & arms[d])) continue;
                 const int32_t nx = bx + dx[d], ny = by + dy[d];
                 const bool off_map = !in_map(nx, ny);
-                if (!off_map && (road_arms(game.tile[nx][ny]) & back[d])) continue;
+                if (!off_map && (road_arms(grid.tile[nx][ny]) & back[d])) continue;
                 // A white pixel that no road piece matches is reported as such.
-                if (!off_map && game.tile[nx][ny] == TILE_NONE && color_match(GetImageColor(map, nx, ny), MAP_WHITE)) {
+                if (!off_map && grid.tile[nx][ny] == TILE_NONE && color_match(GetImageColor(map, nx, ny), MAP_WHITE)) {
                     continue;
                 }
                 add(problems, ProblemKind::ROAD_INTO_NOWHERE, bx, by,
@@ -350,9 +350,9 @@ void check_pool(Problems &problems) {
 // town; one warning names the first such block and counts the others.
 void warn_open_ground(Problems &warnings, Image map) {
     int32_t count = 0, first_x = -1, first_y = -1;
-    for (int32_t by = 0; by < game.map_h; ++by) {
-        for (int32_t bx = 0; bx < game.map_w; ++bx) {
-            if (game.tile[bx][by] != TILE_NONE || !color_match(GetImageColor(map, bx, by), MAP_GROUND)) continue;
+    for (int32_t by = 0; by < grid.map_h; ++by) {
+        for (int32_t bx = 0; bx < grid.map_w; ++bx) {
+            if (grid.tile[bx][by] != TILE_NONE || !color_match(GetImageColor(map, bx, by), MAP_GROUND)) continue;
             if (count++ == 0) first_x = bx, first_y = by;
         }
     }
@@ -389,7 +389,7 @@ std::vector<StageProblem> check_stage(Image map, const StageFile &file, std::vec
 std::string crossing_problem(int32_t column, int32_t row, int32_t entry, int32_t corner, int32_t vertical) {
     if (!in_map(column, row)) return "is outside the map";
     if (static_cast<uint32_t>(corner) > CORNER_BL || static_cast<uint32_t>(entry) > CORNER_BL) return "has no such corner";
-    const int32_t code = game.tile[column][row];
+    const int32_t code = grid.tile[column][row];
     const std::string where = std::string(corner_name(corner)) + (vertical ? " up-down" : " left-right");
     if (!(road_arms(code) & crossed_arm(corner, vertical))) return where + " has no road under it";
     const TileZone &zone = tile_kinds[code].zones[entry];
