@@ -6,7 +6,11 @@
 #include "sim/entity.h"
 
 AnimationRowData animation_table[ANIMATION_ROWS];
-float pulse_angle = 1.0f, wobble_clock = 1.0f, bob_angle = 1.0f, orbit_angle = 1.0f;
+namespace {
+constexpr float CLOCKS_START = 1.0f;
+}  // namespace
+
+float pulse_angle = CLOCKS_START, wobble_clock = CLOCKS_START, bob_angle = CLOCKS_START, orbit_angle = CLOCKS_START;
 Ring rings[RING_COUNT];
 
 namespace {
@@ -182,4 +186,10 @@ void draw_rings() {
         if (!r.active || r.delay != 0) continue;
         DrawRing({r.x, r.y}, r.radius, r.radius + r.thickness, 0.0f, 360.0f, r.segments, Fade(r.colour, r.alpha));
     }
+}
+
+void reset_animation_state() {
+    for (AnimationRowData &row : animation_table) row = AnimationRowData{};
+    pulse_angle = wobble_clock = bob_angle = orbit_angle = CLOCKS_START;
+    for (Ring &r : rings) r = Ring{};
 }

@@ -65,3 +65,5 @@ void reset_ring(int32_t i);
 void update_rings();
 // Draws the active rings (inside the camera).
 void draw_rings();
+// The table unbuilt, the clocks and the rings as the program starts them.
+void reset_animation_state();

@@ -132,3 +132,8 @@ void draw_options_panel() {
     draw_text_centred(view.help[0].c_str(), HELP_Y, font_3x_square, YELLOW, ROW_TEXT_SCALE, ROW_SPACING);
     draw_text_centred(view.help[1].c_str(), HELP_Y + HELP_PITCH, font_3x_square, WHITE, ROW_TEXT_SCALE, ROW_SPACING);
 }
+
+void reset_panels() {
+    options_view = OptionsView{};
+    pause_highlight = -1;
+}

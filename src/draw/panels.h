@@ -37,6 +37,9 @@ enum PauseRow : int32_t {
 // Where row i of each panel is, in picture pixels.
 Rectangle options_row_rect(int32_t row);
 Rectangle pause_row_rect(int32_t row);
+// An empty options view and no pause row under the mouse, as the program
+// starts them.
+void reset_panels();
 
 // The pause panel's list: resuming, the options and quitting, then every
 // control, with the keys as they are bound now or the pad's or the touch

@@ -76,3 +76,5 @@ void draw_summary_results() {
     draw_result(4, "BEST TIME", stage_time_text(won_stage.best_steps).text, won_stage.new_best ? YELLOW : WHITE);
     if (won_stage.new_best) draw_centred_shadowed("NEW BEST!", RESULTS_Y + RESULTS_PITCH * 5, RESULTS_SCALE, YELLOW);
 }
+
+void reset_title_best() { title_best_steps = 0; }

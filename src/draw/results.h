@@ -12,6 +12,8 @@ TimeText stage_time_text(int32_t steps);
 
 // The main stage's best time in steps, which the title shows; 0 for none.
 extern int32_t title_best_steps;
+// No best time shown, as the program starts.
+void reset_title_best();
 
 void draw_title_extras();
 void draw_summary_results();

@@ -193,3 +193,7 @@ void draw_summary_screen() {
     draw_text_centred(continue_prompt(input_device()), PROMPT_Y, font_16x_bubble, Fade(WHITE, 0.5f * pulse() + 0.5f), 2,
                       1.0f);
 }
+
+void reset_stage_banner_text() {
+    for (char &c : stage_banner_text) c = '\0';
+}

@@ -5,6 +5,8 @@
 #include "raylib.h"
 
 extern char stage_banner_text[32];
+// An empty banner text, as the program starts.
+void reset_stage_banner_text();
 
 // Text centred on the screen's width at y (or on cx), size_factor times the
 // font's base size.

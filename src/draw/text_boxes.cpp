@@ -102,6 +102,14 @@ void clear_text_boxes() {
     for (TextBox &box : text_boxes) box = TextBox{};
 }
 
+void reset_text_boxes() {
+    clear_text_boxes();
+    for (BoxDef &d : box_defs) d = BoxDef{};
+    box_pattern_u = 0.0f;
+    box_pattern_v = 0.0f;
+    box_pattern_phase = 0;
+}
+
 void fill_box_defs() {
     for (BoxDef &d : box_defs) d = BoxDef{};
     for (int32_t d = 1; d <= 8; ++d) {

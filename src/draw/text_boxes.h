@@ -41,6 +41,9 @@ extern int32_t box_pattern_phase;
 
 // Closes every box at once.
 void clear_text_boxes();
+// Every box closed, no definitions and the fill pattern at rest, as the
+// program starts them.
+void reset_text_boxes();
 // The tutorial's box definitions: message, box and trigger size.
 void fill_box_defs();
 // Opens box slot centred at (x, y) with a message; once it has waited

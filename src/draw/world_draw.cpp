@@ -306,3 +306,8 @@ void present_render_target() {
     if (bars) ClearBackground(BLACK);
     copy_picture(render_target.texture, shown);
 }
+
+void reset_draw_pass() {
+    for (DrawListEntry &entry : draw_list) entry = DrawListEntry{};
+    view_area = WHOLE_WORLD;
+}

@@ -44,3 +44,5 @@ bool in_view(Rectangle area);
 Rectangle camera_view();
 // in_view for everything within reach of (x, y), whatever its rotation.
 bool in_view_around(float x, float y, float reach);
+// An empty draw list and everything in view, as outside any pass.
+void reset_draw_pass();

@@ -80,3 +80,7 @@ void cat_meow_part() {
     seam.set_sound_pitch(SFX_MEOW, static_cast<float>(r) / 1000.0f + 0.7f);
     play_sound(SFX_MEOW);
 }
+
+void reset_action_latches() {
+    for (uint8_t &latch : action_latch) latch = 0;
+}

@@ -14,6 +14,8 @@ enum Action : int32_t {
 constexpr float ACTION_COOLDOWN = 600.0f;
 
 extern uint8_t action_latch[4];
+// Every latch open, as the program starts.
+void reset_action_latches();
 
 // The end of the cat's step: meow, attract, repel, bomb, each when its key
 // fires and its cooldown has run out.

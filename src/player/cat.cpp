@@ -13,6 +13,8 @@
 
 int32_t joystick_mode = 0;
 
+void reset_joystick_mode() { joystick_mode = 0; }
+
 namespace {
 
 constexpr float STEP = 6.0f;

@@ -13,6 +13,8 @@ extern const Rectangle patch_walls[PATCH_WALL_COUNT];
 
 // What steers the cat: 0 the keyboard, 1 the gamepad (J and K switch).
 extern int32_t joystick_mode;
+// The keyboard steering, as the program starts.
+void reset_joystick_mode();
 
 // The cat's step: input, zoom keys, movement with collision, then its actions.
 void update_cat();

@@ -79,3 +79,9 @@ std::string with_control_names(const char *text, InputDevice device) {
     }
     return out;
 }
+
+void reset_input_device() {
+    touch_controls_on = false;
+    device_follows_input = true;
+    for (bool &down : pad_was_down) down = false;
+}

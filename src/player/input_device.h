@@ -22,6 +22,9 @@ extern bool device_follows_input;
 
 // Once a frame, before anything reads the input: follows the hands.
 void follow_input_device();
+// The device as the program starts it: no touch controls, following the
+// hands, no pad button seen down.
+void reset_input_device();
 
 // The gamepad while the gamepad mode is on and a pad is connected, the touch
 // controls while they are shown, otherwise the keyboard.

@@ -25,6 +25,8 @@ constexpr const char *CONTROL_NAMES[BIND_COUNT] = {"attract", "repel", "bomb", "
 
 }  // namespace
 
+void reset_key_bindings() { key_bindings = default_key_bindings(); }
+
 KeyBindings default_key_bindings() { return KeyBindings{{KEY_Z, KEY_X, KEY_C, KEY_V, KEY_P}}; }
 
 bool key_can_be_bound(int key) { return bound_key_name(key) != nullptr; }

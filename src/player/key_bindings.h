@@ -27,6 +27,8 @@ struct KeyBindings {
 // Z, X, C, V and P.
 KeyBindings default_key_bindings();
 extern KeyBindings key_bindings;
+// The default keys, as the program starts.
+void reset_key_bindings();
 
 // Letters other than the movement and game keys, the digits, Space and Enter: never
 // Escape, the function keys, arrows, WASD, Tab or the modifiers.

@@ -240,3 +240,22 @@ void install_bot_seam(const BotPlan &bot_plan, Replay *record) {
     routed_stage = -1;
     install_frame_source(next_bot_frame, record);
 }
+
+void reset_bot() {
+    plan = BotPlan{};
+    reach = CAT_STEP;
+    next_choice = 0;
+    frames_given = 0;
+    last_screen = -1;
+    screen_frames = 0;
+    confirm_frames = 0;
+    confirm_sent = false;
+    routed_stage = -1;
+    route.clear();
+    route_index = 0;
+    patrol.clear();
+    patrol_index = 0;
+    last_position = Point{0, 0};
+    stuck_frames = 0;
+    dropped_here = false;
+}

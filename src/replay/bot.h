@@ -18,3 +18,5 @@ struct BotPlan {
 
 // Drives the seam with the bot; frames are also appended to `record` if given.
 void install_bot_seam(const BotPlan &plan, Replay *record);
+// The bot as the program starts it: no plan, no route, nothing seen yet.
+void reset_bot();

@@ -401,3 +401,13 @@ void install_recording_seam(Replay *recording) {
 
 int64_t replay_frames_started() { return frames_started; }
 bool replay_finished() { return finished; }
+
+void forget_frame_source() {
+    frame_input = FrameInput{};
+    frame_source = nullptr;
+    record_target = nullptr;
+    playing = nullptr;
+    next_frame_index = 0;
+    frames_started = 0;
+    finished = false;
+}

@@ -74,3 +74,5 @@ void install_recording_seam(Replay *recording);
 int64_t replay_frames_started();
 // True once a replay has run out of frames.
 bool replay_finished();
+// No source of frames, as the program starts (the seam is left as it is).
+void forget_frame_source();

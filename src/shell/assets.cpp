@@ -300,6 +300,16 @@ bool opaque_cell(const Texture2D &picture, int cell) {
     return cells != nullptr && cell >= 0 && static_cast<size_t>(cell) < cells->opaque.size() && cells->opaque[cell];
 }
 
+void forget_catalogue() {
+    for (std::string &notice : map_notices) notice.clear();
+    for (Image &map : map_images) {
+        UnloadImage(map);
+        map = Image{};
+    }
+    for (const TextureEntry &entry : pictures) *entry.handle = Texture2D{};
+    for (const TextureEntry &entry : sheets) *entry.handle = Texture2D{};
+}
+
 void exit_handler() {
     if (!display_connection_lost()) CloseWindow();
 }

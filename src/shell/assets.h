@@ -63,5 +63,9 @@ const char *map_notice(int32_t stage);
 // Every file of the catalogue that the game draws or plays with, relative to
 // the data folder: a folder holding the game's data has all of them.
 std::vector<const char *> needed_catalogue_files();
+// Frees the maps and forgets every picture and map notice, as before the
+// catalogue is loaded. Only for a run without a window, where no picture is on the GPU:
+// the textures are not unloaded.
+void forget_catalogue();
 // Closes the window when the process exits.
 void exit_handler();

@@ -88,3 +88,5 @@ bool find_data_folder() {
 }
 
 std::string data_path(const char *file) { return chosen_folder + file; }
+
+void forget_data_folder() { chosen_folder.clear(); }

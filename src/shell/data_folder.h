@@ -28,3 +28,5 @@ bool find_data_folder();
 // The path of a data file such as "gfx/tex_tiles.png" in the chosen folder
 // (relative to the working directory until a folder is chosen).
 std::string data_path(const char *file);
+// No folder chosen, as the program starts.
+void forget_data_folder();

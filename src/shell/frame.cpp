@@ -144,3 +144,12 @@ void end_of_stage_check() {
     start_fade(BLACK, 0.0f, 0.01f);
     stage_complete = 1;
 }
+
+void reset_frame_driver() {
+    step_scale = 1.0f;
+    step_carry = 0.0f;
+    step_count = 0;
+    vsync_key_latch = 0;
+    fps_key_latch = 0;
+    drawing_enabled = true;
+}

@@ -14,6 +14,8 @@ extern float step_carry;
 extern int32_t step_count;
 extern uint8_t vsync_key_latch;
 extern uint8_t fps_key_latch;
+// The step clock, the latches and drawing as the program starts them.
+void reset_frame_driver();
 
 // Ends the process on a close request, otherwise runs one frame.
 void next_frame();

@@ -13,7 +13,11 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 
-OptionsScreen options_screen{0, -1, false};
+namespace {
+constexpr OptionsScreen FIRST_OPENED{0, -1, false};
+}  // namespace
+
+OptionsScreen options_screen = FIRST_OPENED;
 
 namespace {
 
@@ -221,4 +225,9 @@ void run_options() {
     refresh_view();
     while (held_inputs().confirm || held_inputs().back) next_frame();
     frozen_panel = panel_before;
+}
+
+void reset_options_screen() {
+    options_screen = FIRST_OPENED;
+    select_button.was_down = false;
 }

@@ -28,6 +28,8 @@ struct OptionsScreen {
 };
 
 extern OptionsScreen options_screen;
+// The first row chosen, no key awaited and Select up, as the program starts.
+void reset_options_screen();
 
 // True when O or the gamepad's Select has just been pressed.
 bool options_requested();

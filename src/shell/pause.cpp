@@ -65,6 +65,12 @@ float counted_frame_time(float real_time) {
     return STEP_SECONDS;
 }
 
+void reset_pause_watch() {
+    start_button.was_down = false;
+    was_focused = true;
+    resumed = false;
+}
+
 void watch_focus() { was_focused = seam.window_focused(); }
 
 bool pause_requested() {

@@ -23,6 +23,8 @@ float counted_frame_time(float real_time);
 
 // Starts watching the window's focus afresh (a stage begins).
 void watch_focus();
+// Start up and the window focused, as the program starts.
+void reset_pause_watch();
 // True when the pause key or Start has just been pressed, or the window has
 // just lost focus or been minimised.
 bool pause_requested();

@@ -7,6 +7,8 @@
 
 Progress progress{};
 
+void reset_progress() { progress = Progress{}; }
+
 namespace {
 
 const char *const BEST_ENTRIES[PROGRESS_STAGES] = {"best_steps_tutorial", "best_steps_main"};

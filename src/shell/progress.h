@@ -16,6 +16,8 @@ Progress parse_progress(const std::string &text, std::vector<std::string> *probl
 std::string format_progress(const Progress &progress);
 
 extern Progress progress;
+// No stage won, as before progress.ini is read.
+void reset_progress();
 
 // Reads progress.ini into progress; a file that could not be used in full is
 // reported in one line and left as it is until there is progress to save.

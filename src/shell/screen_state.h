@@ -55,3 +55,7 @@ extern bool fast_forward_on;
 // Starts the full-screen fade in colour from alpha, moving by step each step
 // (negative: fading the picture in).
 void start_fade(Color colour, float alpha, float step);
+
+// The screen, menu, banner, fade, panel and debug flags as the program
+// starts them.
+void reset_screen_state();

@@ -11,6 +11,11 @@
 Settings saved_settings = default_settings();
 SettingsOverride settings_override;
 
+void reset_settings() {
+    saved_settings = default_settings();
+    settings_override = SettingsOverride{};
+}
+
 namespace {
 
 // A control's key is saved as key_<control>: key_attract, key_pause.

@@ -32,6 +32,8 @@ struct SettingsOverride {
 // What the file said, with the player's changes since.
 extern Settings saved_settings;
 extern SettingsOverride settings_override;
+// The defaults and no overrides, as before settings.ini is read.
+void reset_settings();
 
 // The settings in force: the saved ones with this run's overrides.
 Settings settings_in_effect();

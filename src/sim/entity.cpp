@@ -153,3 +153,11 @@ void kill_entity(uint32_t slot) {
     if (box < TEXT_BOX_COUNT) text_boxes[box].cat_inside = 0;
     write_free_values(entities[slot]);
 }
+
+void reset_entity_pool() {
+    for (Entity &e : entities) e = Entity{};
+    player_slot = -1;
+    for (SlotSet &set : attached) set = SlotSet{};
+    maybe_free = slots_from(1);
+    reset_position_index();
+}

@@ -130,3 +130,6 @@ void move_entity(Entity &e, float x, float y);
 // Frees a slot, orphaning whatever is attached to it; an invalid slot only
 // prints a diagnostic.
 void kill_entity(uint32_t slot);
+// Every slot as the program starts it (all zero, no cat), with the
+// attachment and position indexes emptied to match.
+void reset_entity_pool();

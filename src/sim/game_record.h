@@ -34,6 +34,9 @@ struct GameRecord {
 
 extern GameRecord game;
 
+// The record, camera and shake as the program starts them.
+void reset_game_record();
+
 // The view: the camera the world is drawn through (the cat's zoom keys
 // change its zoom) and the steps of screen shake left (a blast starts it).
 extern Camera2D camera;

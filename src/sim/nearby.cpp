@@ -67,3 +67,8 @@ SlotSet slots_near(const Entity &centre, int32_t reach) {
     for (int32_t word = 0; word < SLOT_WORDS; ++word) set.words[word] &= rows.words[word];
     return set;
 }
+
+void reset_position_index() {
+    across = Axis{};
+    down = Axis{};
+}

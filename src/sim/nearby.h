@@ -19,3 +19,5 @@ void file_position(int32_t slot);
 // Every slot (active or not) whose whole-pixel ground point lies less than
 // reach pixels from centre's on both axes, and some near them that do not.
 SlotSet slots_near(const Entity &centre, int32_t reach);
+// Files every slot at (0, 0), where a fresh pool's records stand.
+void reset_position_index();

@@ -15,6 +15,8 @@ uint64_t rotate_left(uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
 
 }  // namespace
 
+void reset_rng() { rng_state = RngState{}; }
+
 void seed_rng_with(uint64_t seed) {
     uint64_t w = seed;
     for (uint64_t &word : rng_state.s) {

@@ -20,6 +20,8 @@ extern RngState rng_state;
 void seed_rng();
 // Seeds through the same SplitMix64 expansion from a fixed value (tests, replays).
 void seed_rng_with(uint64_t seed);
+// The unseeded all-zero state the program starts with.
+void reset_rng();
 // A draw from 0 to n - 1 for n >= 1; every call advances the source.
 int32_t random_below(int32_t n);
 

@@ -2,3 +2,8 @@
 
 StageResults stage_results{};
 WonStage won_stage{};
+
+void reset_stage_results() {
+    stage_results = StageResults{};
+    won_stage = WonStage{};
+}

@@ -21,3 +21,6 @@ struct WonStage {
 };
 
 extern WonStage won_stage;
+
+// Nothing played and nothing won, as the program starts.
+void reset_stage_results();

@@ -183,6 +183,8 @@ int32_t road_arms(int32_t code) {
 
 bool color_match(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
+void reset_map_grid() { grid = MapGrid{}; }
+
 void clear_world_grids() {
     grid.has_patch = false;
     for (RockPlacement &r : grid.rock_list) r = {-1, -1, -1};
@@ -223,3 +225,6 @@ void fill_tile_kinds() {
     for (int32_t code = TILE_SHACK; code <= TILE_HOUSE + 4; ++code) tile_kinds[code].door = {32, 64, code - 43, {}};
 }
 
+void reset_tile_kinds() {
+    for (TileKind &kind : tile_kinds) kind = TileKind{};
+}

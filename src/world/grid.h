@@ -34,6 +34,8 @@ struct MapGrid {
 };
 
 extern MapGrid grid;
+// The grid all zero, as the program starts it.
+void reset_map_grid();
 
 enum TileCode : int32_t {
     TILE_NONE = 0,
@@ -133,3 +135,5 @@ int32_t road_arms(int32_t code);
 void clear_world_grids();
 // The tile kind table: images, navigation zones and doors.
 void fill_tile_kinds();
+// The tile kind table empty, as before start-up fills it.
+void reset_tile_kinds();

@@ -158,3 +158,7 @@ void pick_zone_direction(int32_t slot, int32_t code, int32_t z) {
         e.lure_dir = -1;
     }
 }
+
+void reset_block_zones() {
+    for (TileZone &zone : block_zones) zone = TileZone{};
+}

@@ -6,6 +6,8 @@
 #include "world/grid.h"
 
 extern TileZone block_zones[ZONES_PER_TILE];
+// No block's zones built, as the program starts.
+void reset_block_zones();
 
 // At a corner zone, turns a walker onto one of the zone's exits.
 void steer_at_zone(int32_t slot);

@@ -18,6 +18,10 @@ const StageRow MAIN_STAGE_ROW = {
     .meter_food = 100,
 };
 
+void reset_stage_table() {
+    for (StageRow &row : stage_table) row = StageRow{};
+}
+
 const StageRow &current_stage_row() {
     static const StageRow none{};
     if (static_cast<uint32_t>(grid.stage) >= STAGE_COUNT) return none;

@@ -23,5 +23,7 @@ extern StageRow stage_table[STAGE_COUNT];
 // The main stage's row, which a custom stage starts from.
 extern const StageRow MAIN_STAGE_ROW;
 
+// The stage table empty, as before start-up fills it.
+void reset_stage_table();
 // The stage table row of the loaded stage (an all-zero row if out of range).
 const StageRow &current_stage_row();

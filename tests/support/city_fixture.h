@@ -16,24 +16,14 @@
 class CityTest : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
-    ScopedEmptyPool pool;
+    EmptyPool pool;
 
     void SetUp() override {
-        for (Ring &r : rings) r = Ring{};
         fill_tile_kinds();
         clear_world_grids();
         grid.map_w = 4;
         grid.map_h = 4;
-        game.pumpkin_slot = -1;
-        game.smile_slot = -1;
-        game.tutorial_cop = -1;
-        game.tutorial_thug = -1;
-        game.tutorial_rock = -1;
-        game.food = 0.0f;
         seed_rng_with(77);
-    }
-    void TearDown() override {
-        for (Ring &r : rings) r = Ring{};
     }
 
     // A fully visible walker of a kind and state, heading dir at speed 2.

@@ -1,5 +1,5 @@
-// Tests that check or load custom stages: a scripted platform, the stage maps
-// and the game record put back afterwards, the custom stage removed.
+// Tests that check or load custom stages: a scripted platform, an empty pool
+// and a seeded random source.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "draw/tentacles.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
-#include "support/map_images.h"
 #include "support/pool.h"
 #include "support/test_seam.h"
 #include "world/custom_stage.h"
@@ -21,19 +19,9 @@
 class CustomStageTest : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
-    ScopedMapImages maps;
-    ScopedEmptyPool pool;
+    EmptyPool pool;
 
-    void SetUp() override {
-        game.pumpkin_slot = -1;
-        game.smile_slot = -1;
-        seed_rng_with(19);
-    }
-    void TearDown() override {
-        remove_custom_stage();
-        fill_stage_table();
-        free_tentacles();
-    }
+    void SetUp() override { seed_rng_with(19); }
 
     // The stage file's text read as a stage file that must have no errors.
     static StageFile stage_file(const std::string &text) {

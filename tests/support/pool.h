@@ -23,25 +23,11 @@ inline int32_t place_entity(int32_t kind, int32_t state, float x, float y) {
     return slot;
 }
 
-// For a test's lifetime: an empty pool with no cat; afterwards the pool is
-// emptied again and the game record, the grid and the cat's slot are put back.
-class ScopedEmptyPool {
-public:
-    ScopedEmptyPool() : saved_game_(game), saved_grid_(grid), saved_player_(player_slot) {
+// A test's start: every slot emptied as a new game empties it (not the
+// all-zero records the program starts with), and no cat.
+struct EmptyPool {
+    EmptyPool() {
         clear_pool();
         player_slot = -1;
     }
-    ~ScopedEmptyPool() {
-        clear_pool();
-        game = saved_game_;
-        grid = saved_grid_;
-        player_slot = saved_player_;
-    }
-    ScopedEmptyPool(const ScopedEmptyPool &) = delete;
-    ScopedEmptyPool &operator=(const ScopedEmptyPool &) = delete;
-
-private:
-    GameRecord saved_game_;
-    MapGrid saved_grid_;
-    int32_t saved_player_;
 };

@@ -16,13 +16,8 @@ constexpr float CAT_Y = 1000.0f;
 
 class CatActions : public CityTest {
 protected:
-    int32_t saved_screen = 0;
-    int32_t saved_joystick = 0;
-
     void SetUp() override {
         CityTest::SetUp();
-        saved_screen = screen_state;
-        saved_joystick = joystick_mode;
         screen_state = SCREEN_PLAYING;
         joystick_mode = 0;
         for (int i = 0; i < 4; ++i) {
@@ -32,12 +27,6 @@ protected:
         }
         place_cat(CAT_X, CAT_Y);
         move_entity(entities[player_slot], CAT_X + 0.75f, CAT_Y + 0.5f);
-    }
-    void TearDown() override {
-        for (uint8_t &latch : action_latch) latch = 0;
-        screen_state = saved_screen;
-        joystick_mode = saved_joystick;
-        CityTest::TearDown();
     }
 
     static int32_t find_kind_state(int32_t kind, int32_t state) {

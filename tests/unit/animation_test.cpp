@@ -18,14 +18,6 @@ protected:
         clear_pool();
         build_animation_table();
         slot = spawn_entity(0, 0, 0, 7, 0, 0, 0);
-        fade_step = 0.0f;
-        fade_alpha = 0.0f;
-        for (int32_t i = 0; i < RING_COUNT; ++i) reset_ring(i);
-    }
-    void TearDown() override {
-        clear_pool();
-        fade_step = 0.0f;
-        fade_alpha = 0.0f;
         for (int32_t i = 0; i < RING_COUNT; ++i) reset_ring(i);
     }
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "draw/tentacles.h"
 #include "raylib.h"
 #include "shell/asset_loaders.h"
 #include "shell/assets.h"
@@ -22,9 +21,9 @@
 #include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "support/damaged_files.h"
-#include "support/map_images.h"
 #include "support/pool.h"
 #include "support/source_assets.h"
+#include "support/temp_folder.h"
 #include "support/test_seam.h"
 #include "stage/stage_loading.h"
 
@@ -44,13 +43,8 @@ const char *const SHIPPED_FONTS[] = {"16x_bubble.png", "3x_square.png", "7x_buck
 // A scratch folder removed with the test.
 class ScratchFiles : public ::testing::Test {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        char name[] = "/tmp/vornash_assets_XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    TempFolder scratch;
+    const fs::path dir = scratch.path;
 
     std::string file(const std::string &name, const std::string &bytes) const {
         const std::string path = (dir / name).string();
@@ -227,14 +221,6 @@ TEST_F(BigPictures, AreLeftOutBeforeTheyAreDecoded) {
 class MutatedMaps : public ScratchFiles {
 protected:
     ScopedTestSeam test_seam;
-    ScopedMapImages maps;
-    void TearDown() override {
-        free_tentacles();
-        clear_pool();
-        player_slot = -1;
-        drawing_enabled = true;
-        ScratchFiles::TearDown();
-    }
 };
 
 TEST_F(MutatedMaps, LoadAndPlay) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "draw/tentacles.h"
 #include "player/cat.h"
 #include "shell/assets.h"
 #include "shell/screen_flow.h"
@@ -16,7 +15,6 @@
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
-#include "support/map_images.h"
 #include "support/pool.h"
 #include "support/source_assets.h"
 #include "support/test_seam.h"
@@ -31,7 +29,6 @@ constexpr int N = ROAD_NORTH, S = ROAD_SOUTH, W = ROAD_WEST, E = ROAD_EAST;
 class ShippedMap : public ::testing::TestWithParam<int> {
 protected:
     ScopedTestSeam test_seam;
-    ScopedMapImages maps;
 
     void SetUp() override {
         seed_rng_with(11);
@@ -42,16 +39,6 @@ protected:
         ASSERT_GT(map_images[stage()].width, 0) << "cannot read " << shipped_map_path(stage());
         reset_stage(stage());
     }
-    void TearDown() override {
-        free_tentacles();
-        clear_pool();
-        player_slot = -1;
-        game.pumpkin_slot = -1;
-        game.smile_slot = -1;
-        fade_step = 0.0f;
-        fade_alpha = 0.0f;
-    }
-
     int stage() const { return GetParam(); }
 
     static std::vector<Rectangle> solid_boxes() {

@@ -28,30 +28,12 @@ constexpr float BOMB_Y = 1000.0f;
 class Bombs : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
-    StageRow saved_row{};
-    int32_t saved_stage = 0;
-    int32_t saved_tutorial_rock = -1;
 
     void SetUp() override {
         clear_pool();
-        for (Ring &r : rings) r = Ring{};
-        saved_row = stage_table[0];
-        saved_stage = grid.stage;
-        saved_tutorial_rock = game.tutorial_rock;
         stage_table[0].bomb_crowd = 5;
         grid.stage = 0;
-        game.tutorial_rock = -1;
         seed_rng_with(2024);
-    }
-    void TearDown() override {
-        clear_pool();
-        for (Ring &r : rings) r = Ring{};
-        stage_table[0] = saved_row;
-        grid.stage = saved_stage;
-        game.tutorial_rock = saved_tutorial_rock;
-        screen_shake = 0;
-        fade_alpha = 0.0f;
-        fade_step = 0.0f;
     }
 
     static int32_t place_bomb(int32_t state = STATE_BOMB_WAIT) { return place_entity(KIND_EFFECT, state, BOMB_X, BOMB_Y); }

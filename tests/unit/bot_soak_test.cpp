@@ -13,7 +13,6 @@
 #include "replay/bot.h"
 #include "replay/replay.h"
 #include "replay/summary.h"
-#include "draw/tentacles.h"
 #include "shell/asset_loaders.h"
 #include "shell/assets.h"
 #include "shell/frame.h"
@@ -21,7 +20,6 @@
 #include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/rng.h"
-#include "support/map_images.h"
 #include "support/pool.h"
 #include "support/source_assets.h"
 #include "support/test_seam.h"
@@ -60,7 +58,6 @@ void sample_frame() {
 
 TEST(BotSoak, PlaysHalfAnHourWithAFlatHeap) {
     ScopedTestSeam test_seam;
-    ScopedMapImages maps;
     for (int stage = 0; stage < 2; ++stage) map_images[stage] = load_image_checked(shipped_map_path(stage).c_str());
     BotPlan plan;
     plan.menu_choices.assign(200, MENU_START);
@@ -80,13 +77,8 @@ TEST(BotSoak, PlaysHalfAnHourWithAFlatHeap) {
         } catch (const ProcessExit &) {
         }
     });
-    drawing_enabled = true;
     const int64_t frames = replay_frames_started();
     const std::string summary = game_summary(frames);
-    free_tentacles();
-    clear_pool();
-    player_slot = -1;
-    screen_state = SCREEN_TITLE;
 
     EXPECT_EQ(frames, SOAK_FRAMES) << "the run ended early: " << summary;
     EXPECT_EQ(most_outside, 0) << summary;

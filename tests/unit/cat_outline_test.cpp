@@ -27,10 +27,6 @@ protected:
         screen_shake = 0;
         player_slot = spawn_cat(0, 0, 0);
     }
-    void TearDown() override {
-        clear_pool();
-        player_slot = -1;
-    }
     void put_cat(float x, float y) {
         move_entity(entities[player_slot], x, y);
     }

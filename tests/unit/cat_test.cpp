@@ -38,13 +38,6 @@ protected:
         joystick_mode = 0;
         camera.zoom = 1.0f;
     }
-    void TearDown() override {
-        clear_pool();
-        player_slot = -1;
-        screen_state = SCREEN_TITLE;
-        joystick_mode = 0;
-        camera.zoom = 1.0f;
-    }
 
     Entity &cat() { return entities[player_slot]; }
 

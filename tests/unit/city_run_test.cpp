@@ -77,21 +77,9 @@ void script_keys(int step) {
 class CityRun : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
-    Image saved_map{};
-    Image run_map{};
 
-    void SetUp() override { saved_map = map_images[1]; }
-    void TearDown() override {
-        UnloadImage(run_map);
-        map_images[1] = saved_map;
-        clear_pool();
-        player_slot = -1;
-        screen_state = SCREEN_TITLE;
-        stage_complete = 0;
-    }
-
+    // Plays the map as stage 1; the map is the test's to free with the rest.
     void run_ten_minutes(Image map, uint64_t seed) {
-        run_map = map;
         map_images[1] = map;
         seed_rng_with(seed);
         new_game_reset();

@@ -18,13 +18,6 @@ namespace {
 class ControlNames : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
-    int32_t saved_mode = joystick_mode;
-
-    void TearDown() override {
-        key_bindings = default_key_bindings();
-        joystick_mode = saved_mode;
-        touch_controls_on = false;
-    }
 };
 
 TEST_F(ControlNames, TutorialMessagesNameTheKeyInUse) {

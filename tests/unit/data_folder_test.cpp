@@ -11,6 +11,7 @@
 #include "shell/assets.h"
 #include "shell/data_folder.h"
 #include "support/source_assets.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -34,10 +35,9 @@ const std::vector<const char *> GAME_FILES = {"gfx/tiles.png", "sfx/blip.wav"};
 
 class DataFolderTree : public ::testing::Test {
 protected:
-    fs::path root;
+    TempFolder scratch;
+    const fs::path root = scratch.path;
     void SetUp() override {
-        char pattern[] = "/tmp/vornash_data_XXXXXX";
-        root = mkdtemp(pattern);
         fs::create_directories(root / "lone");
         fs::create_directories(root / "prefix/bin");
         for (const char *whole : {"prefix/share/vornash", "build"}) {
@@ -46,7 +46,6 @@ protected:
         fs::create_directories(root / "hollow/gfx");
         put("short/gfx/tiles.png");
     }
-    void TearDown() override { fs::remove_all(root); }
     void put(const std::string &file) const {
         fs::create_directories((root / file).parent_path());
         std::ofstream(root / file) << "x";

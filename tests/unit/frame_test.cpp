@@ -84,11 +84,6 @@ protected:
         clear_pool();
         player_slot = spawn_cat(200, 600, 0);
     }
-    void TearDown() override {
-        drawing_enabled = true;
-        clear_pool();
-        player_slot = -1;
-    }
 };
 
 // Game time follows real time at any frame rate, and a frame time the clock
@@ -170,7 +165,6 @@ TEST_F(FrameDriver, CloseRequestEndsTheProcessWithStatusZero) {
 }
 
 TEST_F(FrameDriver, FullMeterEndsTheStageOnce) {
-    const uint8_t saved_complete = stage_complete;
     game.meter_segments = 10;
     stage_complete = 0;
     banner_kind = -1;
@@ -185,11 +179,6 @@ TEST_F(FrameDriver, FullMeterEndsTheStageOnce) {
     end_of_stage_check();
     EXPECT_FLOAT_EQ(fade_alpha, 0.5f) << "a second check does not restart the fade";
     EXPECT_FLOAT_EQ(banner_timer, 2.0f);
-    game.meter_segments = 0;
-    stage_complete = saved_complete;
-    fade_step = 0.0f;
-    fade_alpha = 0.0f;
-    banner_kind = -1;
 }
 
 TEST_F(FrameDriver, SpawningAndTheMeterRunOnlyWhileAStageIsPlayedAndNotWon) {
@@ -210,10 +199,6 @@ TEST_F(FrameDriver, SpawningAndTheMeterRunOnlyWhileAStageIsPlayedAndNotWon) {
         {"title", SCREEN_TITLE, 0, 10, false, 0},
         {"summary", SCREEN_SUMMARY, 0, 10, false, 0},
     };
-    const GameRecord saved_game = game;
-    const MapGrid saved_grid = grid;
-    const int32_t saved_screen = screen_state;
-    const uint8_t saved_complete = stage_complete;
     for (const Case &c : cases) {
         game = GameRecord{};
         grid = MapGrid{};
@@ -227,13 +212,6 @@ TEST_F(FrameDriver, SpawningAndTheMeterRunOnlyWhileAStageIsPlayedAndNotWon) {
         EXPECT_EQ(game.meter_step_timer, c.runs ? 49 : 50) << c.name;
         EXPECT_EQ(stage_complete, c.complete_after) << c.name;
     }
-    game = saved_game;
-    grid = saved_grid;
-    screen_state = saved_screen;
-    stage_complete = saved_complete;
-    banner_kind = -1;
-    fade_step = 0.0f;
-    fade_alpha = 0.0f;
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ INSTANTIATE_TEST_SUITE_P(Cooldowns, GaugeFill,
 
 // A just-used action at the game's rate of 4 per tick.
 TEST(GaugeFillOverTime, EmptyWhenUsedHalfAfter75TicksFullAfter150) {
-    const GameRecord saved = game;
     game.action_cooldown[1] = 600.0f;
     game.action_cooldown_rate[1] = 4.0f;
     EXPECT_FLOAT_EQ(gauge_fill_height(game.action_cooldown[1]), 0.0f);
@@ -39,7 +38,6 @@ TEST(GaugeFillOverTime, EmptyWhenUsedHalfAfter75TicksFullAfter150) {
     EXPECT_FLOAT_EQ(gauge_fill_height(game.action_cooldown[1]), 112.0f);
     for (int tick = 0; tick < 10; ++tick) tick_cooldowns();
     EXPECT_FLOAT_EQ(gauge_fill_height(game.action_cooldown[1]), 112.0f) << "a ready gauge stays full";
-    game = saved;
 }
 
 struct CountCase {
@@ -59,9 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, PeopleCount,
 
 class MeterShimmerTest : public ::testing::Test {
 protected:
-    int32_t saved_segments = game.meter_segments;
     void SetUp() override { seed_rng_with(21); }
-    void TearDown() override { game.meter_segments = saved_segments; }
 };
 
 TEST_F(MeterShimmerTest, MoreThanTenSegmentsAreShownAsTenAndStayTen) {

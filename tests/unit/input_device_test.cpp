@@ -29,14 +29,6 @@ protected:
         joystick_mode = 0;
         new_game_reset();
     }
-    void TearDown() override {
-        drawing_enabled = true;
-        joystick_mode = 0;
-        touch_controls_on = false;
-        device_follows_input = true;
-        clear_pool();
-        player_slot = -1;
-    }
     void tap(const char *name) {
         const uint64_t pad = bit("PAD_CONNECTED");
         script.frames.insert(script.frames.end(), 3, ReplayFrame{1.0f / 60.0f, pad | bit(name)});

@@ -20,19 +20,9 @@ class MapDecoding : public ::testing::Test {
 protected:
     void SetUp() override {
         clear_pool();
-        free_tentacles();
         clear_world_grids();
         fill_tile_kinds();
-        game.pumpkin_slot = -1;
-        game.smile_slot = -1;
         seed_rng_with(1234);
-    }
-    void TearDown() override {
-        free_tentacles();
-        clear_pool();
-        clear_world_grids();
-        game.pumpkin_slot = -1;
-        game.smile_slot = -1;
     }
 
     // Loads the rows as a stage's map (decoded, then the pumpkin and its

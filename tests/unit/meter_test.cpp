@@ -18,11 +18,8 @@ namespace {
 // test says otherwise.
 class Meter : public ::testing::Test {
 protected:
-    StageRow saved_row{};
-
     void SetUp() override {
         clear_pool();
-        saved_row = stage_table[0];
         stage_table[0] = StageRow{};
         stage_table[0].meter_food = 20;
         stage_table[0].drain_interval = 99999;
@@ -34,11 +31,6 @@ protected:
         game.people_count = 0;
         stage_complete = 0;
     }
-    void TearDown() override {
-        stage_table[0] = saved_row;
-        clear_pool();
-    }
-
     // Runs the meter for n steps and returns the steps (1-based) at which the
     // segment count changed.
     std::vector<int> steps_of_meter_moves(int n) {

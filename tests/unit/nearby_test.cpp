@@ -12,7 +12,7 @@ namespace {
 
 class Nearby : public ::testing::Test {
 protected:
-    ScopedEmptyPool pool;
+    EmptyPool pool;
 };
 
 bool in_set(const SlotSet &set, int32_t slot) { return next_slot(set, slot) == slot; }

@@ -33,27 +33,14 @@ protected:
     ScopedTestSeam test_seam;
     TempFolder folder;
     Replay script;
-    Settings saved_before = saved_settings;
 
     void SetUp() override {
         drawing_enabled = false;
         use_saved_files_folder(folder.path.string());
-        saved_settings = default_settings();
-        settings_override = SettingsOverride{};
         apply_settings();
         refused_per_frame.clear();
         new_game_reset();
     }
-    void TearDown() override {
-        drawing_enabled = true;
-        use_saved_files_folder("");
-        saved_settings = saved_before;
-        key_bindings = default_key_bindings();
-        frozen_panel = PANEL_NONE;
-        clear_pool();
-        player_slot = -1;
-    }
-
     // Holds an input for three frames, then lets go for three.
     void tap(const char *name) {
         script.frames.insert(script.frames.end(), 3, ReplayFrame{1.0f / 60.0f, bit(name)});

@@ -14,7 +14,6 @@
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/stage_results.h"
-#include "support/map_images.h"
 #include "support/pool.h"
 #include "support/random_draws.h"
 #include "support/source_assets.h"
@@ -57,24 +56,13 @@ Snapshot snapshot() {
 class PausedStage : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
-    ScopedMapImages maps;
     Replay script;
 
     void SetUp() override {
         map_images[1] = LoadImage(shipped_map_path(1).c_str());
         ASSERT_GT(map_images[1].width, 0) << "cannot read " << shipped_map_path(1);
         drawing_enabled = false;
-        key_bindings = default_key_bindings();
         start_stage(5);
-    }
-    void TearDown() override {
-        drawing_enabled = true;
-        key_bindings = default_key_bindings();
-        frozen_panel = PANEL_NONE;
-        clear_pool();
-        player_slot = -1;
-        screen_state = SCREEN_TITLE;
-        stage_complete = 0;
     }
 
     static void start_stage(uint64_t seed) {
@@ -232,18 +220,15 @@ TEST(PauseRequest, PauseKeyStartAndLostFocusPause) {
 
 TEST(PauseRequest, TheReboundPauseKeyPausesInsteadOfP) {
     ScopedTestSeam test_seam;
-    key_bindings = default_key_bindings();
     ASSERT_TRUE(bind_key(key_bindings, BIND_PAUSE, KEY_Q));
     watch_focus();
     platform.keys_pressed = {KEY_P};
     EXPECT_FALSE(pause_requested());
     platform.keys_pressed = {KEY_Q};
     EXPECT_TRUE(pause_requested());
-    key_bindings = default_key_bindings();
 }
 
 TEST(PauseReplay, LostFocusIsRecordedAndReplayed) {
-    const Seam saved = seam;
     Replay replay;
     replay.frames = {{ONE_STEP, 0}, {ONE_STEP, bit(UNFOCUSED_INPUT)}};
     std::string error;
@@ -254,7 +239,6 @@ TEST(PauseReplay, LostFocusIsRecordedAndReplayed) {
     EXPECT_TRUE(seam.window_focused());
     seam.window_should_close();
     EXPECT_FALSE(seam.window_focused());
-    seam = saved;
 }
 
 }  // namespace

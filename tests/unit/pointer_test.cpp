@@ -54,12 +54,6 @@ protected:
         forget_pointer();
         new_game_reset();
     }
-    void TearDown() override {
-        drawing_enabled = true;
-        forget_pointer();
-        clear_pool();
-        player_slot = -1;
-    }
     void hold(PointerSample s, int frames) { script.insert(script.end(), frames, s); }
     int32_t title() {
         hold(script.empty() ? mouse_at({0, 0}) : script.back(), 60);   // the confirm delay

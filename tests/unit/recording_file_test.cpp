@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -15,24 +14,18 @@
 #include "replay/recording_file.h"
 #include "replay/replay.h"
 #include "support/damaged_files.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 class RecordingFileTest : public ::testing::Test {
 protected:
-    std::string dir;
-    std::string path;
+    TempFolder dir;
+    std::string path = dir.file("run.replay");
     RecordingFile recording;
-    void SetUp() override {
-        char name[] = "/tmp/vornash_recording_XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
-        path = dir + "/run.replay";
-    }
     void TearDown() override {
         std::string ignored;
         close_recording(&recording, &ignored);
-        std::filesystem::remove_all(dir);
     }
 
     Replay on_disk() const {
@@ -101,8 +94,8 @@ TEST_F(RecordingFileTest, ReportsAFileThatCannotBeWritten) {
         const char *message;
     };
     const Case cases[] = {
-        {dir + "/no/such/folder/run.replay", "No such file or directory"},
-        {dir, "Is a directory"},
+        {dir.file("no/such/folder/run.replay"), "No such file or directory"},
+        {dir.path.string(), "Is a directory"},
         {"/dev/full", "No space left on device"},
     };
     for (const Case &c : cases) {

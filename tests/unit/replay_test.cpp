@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +7,7 @@
 #include "raylib.h"
 #include "replay/replay.h"
 #include "shell/seam.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -103,10 +102,9 @@ TEST(ReplayFormat, BoundsTheFramesInAll) {
 }
 
 TEST(ReplayFile, RefusesWhatIsNotAReplayFile) {
-    char dir[] = "/tmp/vornash_replay_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string good = std::string(dir) + "/good.replay";
-    const std::string big = std::string(dir) + "/big.replay";
+    const TempFolder dir;
+    const std::string good = dir.file("good.replay");
+    const std::string big = dir.file("big.replay");
     std::ofstream(good) << "VORNASH-REPLAY 1\nseed 3\n2 0.0166667 Z\n";
     std::ofstream(big) << "VORNASH-REPLAY 1\nseed 3\n";
     std::filesystem::resize_file(big, MAX_REPLAY_BYTES + 1);
@@ -115,10 +113,10 @@ TEST(ReplayFile, RefusesWhatIsNotAReplayFile) {
         const char *message;
     };
     const Case cases[] = {
-        {dir, "is a folder, not a replay file"},
+        {dir.path.string(), "is a folder, not a replay file"},
         {"/dev/zero", "is not a regular file"},
         {big, "is larger than 67108864 bytes"},
-        {std::string(dir) + "/missing.replay", "cannot be read: No such file or directory"},
+        {dir.file("missing.replay"), "cannot be read: No such file or directory"},
     };
     std::string text, error;
     for (const Case &c : cases) {
@@ -129,11 +127,9 @@ TEST(ReplayFile, RefusesWhatIsNotAReplayFile) {
     Replay replay;
     ASSERT_TRUE(parse_replay(text, &replay, &error)) << error;
     EXPECT_EQ(replay.frames.size(), 2u);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ReplaySeam, FeedsEachFrameAndDerivesPresses) {
-    const Seam saved = seam;
     Replay replay;
     std::string error;
     ASSERT_TRUE(parse_replay("VORNASH-REPLAY 1\nseed 1\n1 0.02 F1\n1 0.03 F1 PAD_LEFT_FACE_UP\n1 0.04 ESCAPE\n",
@@ -154,7 +150,6 @@ TEST(ReplaySeam, FeedsEachFrameAndDerivesPresses) {
     EXPECT_TRUE(seam.window_should_close());
     EXPECT_TRUE(replay_finished());
     EXPECT_EQ(replay_frames_started(), 3);
-    seam = saved;
 }
 
 }  // namespace

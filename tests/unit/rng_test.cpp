@@ -108,7 +108,6 @@ TEST(Helpers, CountsSkipSlotZeroButNearCountsIt) {
     EXPECT_EQ(count_kind(KIND_PERSON), 3);
     EXPECT_EQ(count_kind_near(centre, 200, KIND_PERSON), 2) << "slot 0 and the one at 200, not itself";
     EXPECT_FLOAT_EQ(entity_distance(centre, near), 200.0f);
-    clear_pool();
 }
 
 }  // namespace

@@ -184,29 +184,13 @@ TEST(IniText, SplitsKeysFromValuesAndNamesEachBadLine) {
     EXPECT_EQ(ini.problems[3], "line 8: too long");
 }
 
-// The files of one test's own folder, with the settings and progress of the
-// game put back afterwards.
+// The files of one test's own folder.
 class SavedState : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
     TempFolder folder;
-    Settings saved_before = saved_settings;
-    SettingsOverride override_before = settings_override;
-    Progress progress_before = progress;
 
-    void SetUp() override {
-        use_saved_files_folder(folder.path.string());
-        saved_settings = default_settings();
-        settings_override = SettingsOverride{};
-        progress = Progress{};
-    }
-    void TearDown() override {
-        use_saved_files_folder("");
-        saved_settings = saved_before;
-        settings_override = override_before;
-        progress = progress_before;
-        key_bindings = default_key_bindings();
-    }
+    void SetUp() override { use_saved_files_folder(folder.path.string()); }
 
     void put(const std::string &name, const std::string &text) const {
         std::ofstream(folder.file(name), std::ios::binary) << text;

@@ -108,13 +108,6 @@ protected:
         seam.frame_drawn = after_frame;
         session = Session{};
     }
-    void TearDown() override {
-        drawing_enabled = true;
-        joystick_mode = 0;
-        session = Session{};
-        clear_pool();
-        player_slot = -1;
-    }
 
     // Runs the real game loop on the script; returns its status.
     int run(std::vector<Stretch> script, int32_t opening_stage = -1) {
@@ -348,8 +341,6 @@ TEST_F(ScreenFlow, ACustomStageOpensWithoutTheTitleAndWinningItLeadsToTheTitle) 
         hold({}, 10),   // 5
     },
         CUSTOM_STAGE);
-    remove_custom_stage();
-    fill_stage_table();
     EXPECT_EQ(first_state, SCREEN_PLAYING);
     EXPECT_EQ(first_stage, CUSTOM_STAGE);
     EXPECT_EQ(cat_kind, KIND_CAT);
@@ -388,13 +379,6 @@ TEST(NewGameReset, KeepsTheDeviceAndTheFaderAndSpawnsTheCat) {
     EXPECT_EQ(entities[1].kind, KIND_CAT);
     EXPECT_FLOAT_EQ(entities[1].x, 200);
     EXPECT_FLOAT_EQ(entities[1].y, 600);
-
-    joystick_mode = 0;
-    fade_alpha = 0.0f;
-    fade_step = 0.0f;
-    action_latch[2] = 0;
-    clear_pool();
-    player_slot = -1;
 }
 
 }  // namespace

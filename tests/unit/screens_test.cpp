@@ -17,10 +17,8 @@ struct BannerCase {
 class BannerText : public ::testing::TestWithParam<BannerCase> {};
 
 TEST_P(BannerText, NamesTheSuccessOrTheStageNumber) {
-    const int32_t saved = grid.stage;
     grid.stage = GetParam().stage;
     EXPECT_STREQ(banner_text(GetParam().kind), GetParam().text);
-    grid.stage = saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BannerText,

@@ -47,8 +47,6 @@ TEST(SoundCues, DistanceCuePlaysOneOfTheHitSoundsAtTheCatsDistance) {
     platform.clear_sounds();
     play_distance_cue(far);
     EXPECT_EQ(platform.volume[platform.sounds_played[0]], 0.0f);
-    clear_pool();
-    player_slot = -1;
 }
 
 }  // namespace

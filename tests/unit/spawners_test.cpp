@@ -15,22 +15,11 @@ namespace {
 // Gives every sprite sheet its own id so a test can tell which one an entity uses.
 class Spawners : public ::testing::Test {
 protected:
-    Texture2D saved[6];
-
     void SetUp() override {
         Texture2D *sheets[6] = {&tex_16x, &tex_32x, &tex_64x, &tex_pumpkin, &tex_smile, &tex_buildings};
-        for (int i = 0; i < 6; ++i) {
-            saved[i] = *sheets[i];
-            *sheets[i] = Texture2D{};
-            sheets[i]->id = 100 + i;
-        }
+        for (int i = 0; i < 6; ++i) sheets[i]->id = 100 + i;
         clear_pool();
         seed_rng_with(7);
-    }
-    void TearDown() override {
-        clear_pool();
-        Texture2D *sheets[6] = {&tex_16x, &tex_32x, &tex_64x, &tex_pumpkin, &tex_smile, &tex_buildings};
-        for (int i = 0; i < 6; ++i) *sheets[i] = saved[i];
     }
 };
 

@@ -21,18 +21,8 @@ constexpr int32_t TEST_SHACK = TILE_SHACK;
 // stage row whose odds a test can force: a range of 1 always rolls 0.
 class Spawning : public ::testing::Test {
 protected:
-    GameRecord saved_game{};
-    MapGrid saved_grid{};
-    StageRow saved_row{};
-    TileKind saved_house{}, saved_shack{};
-
     void SetUp() override {
         clear_pool();
-        saved_game = game;
-        saved_grid = grid;
-        saved_row = stage_table[0];
-        saved_house = tile_kinds[TEST_HOUSE];
-        saved_shack = tile_kinds[TEST_SHACK];
         tile_kinds[TEST_HOUSE].door = TileDoor{8, 40, 2, {}};
         tile_kinds[TEST_SHACK].door = TileDoor{16, 60, 1, {}};
         std::memset(grid.tile, 0, sizeof grid.tile);
@@ -51,14 +41,6 @@ protected:
         row.thug_cap = 0;
         row.cop_cap = 1;
         seed_rng_with(41);
-    }
-    void TearDown() override {
-        clear_pool();
-        game = saved_game;
-        grid = saved_grid;
-        stage_table[0] = saved_row;
-        tile_kinds[TEST_HOUSE] = saved_house;
-        tile_kinds[TEST_SHACK] = saved_shack;
     }
 
     static int32_t only_slot_of_kind(int32_t kind) {

@@ -1,7 +1,6 @@
 // Reading a custom stage from disk: the map picture, the stage file beside
 // it, and the checksum replays keep of both.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "support/custom_stage_fixture.h"
 #include "support/source_assets.h"
 #include "support/stage_maps.h"
+#include "support/temp_folder.h"
 #include "world/stage_table.h"
 
 namespace {
@@ -20,22 +20,16 @@ namespace fs = std::filesystem;
 
 class StageFiles : public CustomStageTest {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("vornash_stage_files_" + std::to_string(getpid()));
-    std::string map = (dir / "town.png").string();
-    std::string stage = (dir / "town.stage").string();
+    TempFolder dir;
+    std::string map = dir.file("town.png");
+    std::string stage = dir.file("town.stage");
 
     void SetUp() override {
         CustomStageTest::SetUp();
-        fs::create_directories(dir);
         Image picture = map_from_rows({"WWW", "WRW", "WWW"});
         ASSERT_TRUE(ExportImage(picture, map.c_str()));
         UnloadImage(picture);
     }
-    void TearDown() override {
-        fs::remove_all(dir);
-        CustomStageTest::TearDown();
-    }
-
     static void write(const std::string &path, const std::string &bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
@@ -140,7 +134,7 @@ TEST_P(StageFilesBad, AreRefusedWithTheFileNamed) {
     else if (bad.picture != "keep") write(map, bad.picture);
     if (bad.stage_file_is_folder) fs::create_directories(stage);
     if (!bad.stage_file.empty()) write(stage, bad.stage_file);
-    EXPECT_EQ(read_errors(), std::vector<std::string>{(dir / "").string() + bad.error});
+    EXPECT_EQ(read_errors(), std::vector<std::string>{(dir.path / "").string() + bad.error});
 }
 
 INSTANTIATE_TEST_SUITE_P(StageFiles, StageFilesBad, ::testing::ValuesIn(bad_files), [](const auto &info) {

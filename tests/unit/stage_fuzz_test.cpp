@@ -5,11 +5,9 @@
 // like a designer's, slightly repainted, are played whenever the checker
 // passes them: nobody may walk off the map of a stage it passes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -23,6 +21,7 @@
 #include "stage/stage_loading.h"
 #include "support/custom_stage_fixture.h"
 #include "support/source_assets.h"
+#include "support/temp_folder.h"
 #include "world/grid.h"
 #include "stage/stage_check.h"
 
@@ -112,9 +111,8 @@ TEST_F(StageFuzz, RandomStageFilesGiveNumberedMessagesAndPlacementsInsideTheGrid
 
 TEST_F(StageFuzz, DamagedPngFilesAreRefusedByName) {
     std::mt19937 gen(3);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vornash_stage_fuzz_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "damaged.png").string();
+    const TempFolder dir;
+    const std::string path = dir.file("damaged.png");
     std::uniform_int_distribution<int> byte(0, 255), flips(1, 8);
     for (int i = 0; i < 200; ++i) {
         Image map = random_map(gen);
@@ -142,7 +140,6 @@ TEST_F(StageFuzz, DamagedPngFilesAreRefusedByName) {
             for (const std::string &e : errors) ASSERT_EQ(e.rfind(path + ": ", 0), 0u) << e;
         }
     }
-    std::filesystem::remove_all(dir);
 }
 
 // Stages that play: the examples and the game's own maps, each with the
@@ -172,14 +169,6 @@ Image repainted(const Image &base, std::mt19937 &gen) {
 
 class StagePlayFuzz : public CustomStageTest {
 protected:
-    void TearDown() override {
-        clear_pool();
-        player_slot = -1;
-        screen_state = SCREEN_TITLE;
-        stage_complete = 0;
-        CustomStageTest::TearDown();
-    }
-
     // Plays the installed custom stage with nobody at the keys; the most
     // walkers seen off the map at once.
     static int32_t most_walkers_off_the_map(int steps) {

@@ -8,7 +8,6 @@
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
-#include "support/map_images.h"
 #include "support/pool.h"
 #include "support/source_assets.h"
 #include "support/test_seam.h"
@@ -21,7 +20,6 @@ namespace {
 class StageGoal : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
-    ScopedMapImages maps;
 
     void SetUp() override {
         map_images[0] = LoadImage(shipped_map_path(0).c_str());
@@ -31,12 +29,6 @@ protected:
         stage_index = 0;
         reset_stage(0);
         screen_state = SCREEN_PLAYING;
-    }
-    void TearDown() override {
-        clear_pool();
-        player_slot = -1;
-        screen_state = SCREEN_TITLE;
-        stage_complete = 0;
     }
 
     static void walker_into_the_mouth() {

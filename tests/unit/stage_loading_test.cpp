@@ -10,7 +10,6 @@
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
-#include "support/map_images.h"
 #include "support/pool.h"
 #include "support/source_assets.h"
 #include "support/stage_maps.h"
@@ -25,22 +24,12 @@ namespace {
 class StageLoading : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
-    ScopedMapImages maps;
 
     void SetUp() override {
         seed_rng_with(5);
         new_game_reset();
         game.pumpkin_slot = -1;
         game.smile_slot = -1;
-    }
-    void TearDown() override {
-        free_tentacles();
-        clear_pool();
-        player_slot = -1;
-        game.pumpkin_slot = -1;
-        game.smile_slot = -1;
-        fade_step = 0.0f;
-        fade_alpha = 0.0f;
     }
 
     static std::vector<int32_t> active_slots() {

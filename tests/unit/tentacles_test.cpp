@@ -36,7 +36,6 @@ protected:
         t.outline_width = 3.0f;
         t.outline_colour = {68, 56, 49, 255};
     }
-    void TearDown() override { free_tentacles(); }
 };
 
 TEST_F(Tentacles, ConstructorValues) {

@@ -181,13 +181,6 @@ protected:
         entities[marker].text_trigger = 2;
         cat_outside();
     }
-    void TearDown() override {
-        clear_pool();
-        clear_text_boxes();
-        player_slot = -1;
-        tutorial_triggers = 0;
-        drawing_enabled = true;
-    }
 
     static void cat_at(float x, float y) {
         move_entity(entities[player_slot], x, y);

@@ -9,7 +9,6 @@
 #include "sim/rng.h"
 #include "sim/spawners.h"
 #include "sim/update.h"
-#include "support/map_images.h"
 #include "support/pool.h"
 #include "support/source_assets.h"
 #include "support/test_seam.h"
@@ -21,7 +20,6 @@ namespace {
 class TutorialWalkers : public ::testing::Test {
 protected:
     ScopedTestSeam test_seam;
-    ScopedMapImages maps;
 
     void SetUp() override {
         map_images[0] = LoadImage(shipped_map_path(0).c_str());
@@ -30,11 +28,6 @@ protected:
         new_game_reset();
         reset_stage(0);
         screen_state = SCREEN_PLAYING;
-    }
-    void TearDown() override {
-        clear_pool();
-        player_slot = -1;
-        screen_state = SCREEN_TITLE;
     }
 
     static void cat_meows_at(float x, float y) {

@@ -10,14 +10,8 @@ class UpdateLoop : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        saved_clock = wobble_clock;
         wobble_clock = 1.0f;
     }
-    void TearDown() override {
-        wobble_clock = saved_clock;
-        CityTest::TearDown();
-    }
-    float saved_clock = 0.0f;
 
     // Steps until the slot is freed; -1 if it outlives the limit.
     static int steps_until_killed(int32_t slot, int limit) {

@@ -164,7 +164,6 @@ TEST(DrawList, InactiveSlotsSortBeforeEveryEntity) {
     EXPECT_EQ(draw_list[first_entity].slot, edge);
     EXPECT_EQ(draw_list[first_entity + 1].slot, high);
     EXPECT_EQ(draw_list[first_entity + 2].slot, low);
-    clear_pool();
 }
 
 // What the world pass may skip: only what lies wholly outside the camera's
@@ -182,7 +181,6 @@ TEST(CameraView, CoversTheWindowAtEveryZoomAndShake) {
         {"near zoom", {512, 512}, {800, 800}, 2.0f, 0.0f, {544, 544, 512, 512}},
         {"shaken", {500, 527}, {600, 700}, 1.0f, 0.0f, {100, 173, 1024, 1024}},
     };
-    const Camera2D saved = camera;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         camera.offset = c.offset;
@@ -197,7 +195,6 @@ TEST(CameraView, CoversTheWindowAtEveryZoomAndShake) {
     }
     camera.rotation = 10.0f;
     EXPECT_LT(camera_view().x, -1e20f) << "a turned camera counts as seeing everything";
-    camera = saved;
     // Outside the world pass nothing is culled.
     EXPECT_TRUE(in_view({-1e6f, -1e6f, 1, 1}));
 }
@@ -211,7 +208,6 @@ TEST(Crossings, AWildCornerDrawsNothingAndReadsNothingPastItsTables) {
             draw_crossing(3, 2, 1);
         }
     }
-    grid = MapGrid{};
 }
 
 class CameraClamp : public ::testing::Test {
@@ -223,11 +219,6 @@ protected:
         player_slot = spawn_entity(0, 0, 0, 0, 0, 0, 0);
         camera = Camera2D{{512, 512}, {512, 512}, 0.0f, 1.0f};
         screen_shake = 0;
-    }
-    void TearDown() override {
-        clear_pool();
-        player_slot = -1;
-        camera = Camera2D{{512, 512}, {512, 512}, 0.0f, 1.0f};
     }
     Vector2 target_for(float cat_x, float cat_y, int32_t map_w, int32_t map_h, float zoom) {
         grid.map_w = map_w;
