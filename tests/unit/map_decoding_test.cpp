@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -245,18 +246,28 @@ TEST_F(MapDecoding, MapWithoutPatchSpawnsNoPumpkinAndNoTentacles) {
     EXPECT_EQ(count_kind(KIND_PUMPKIN), 0);
 }
 
+// Past the grid across, down or both, each side is clipped on its own and
+// what lies beyond is never seen.
 TEST_F(MapDecoding, MapLargerThanTheGridIsClipped) {
-    Image image = blank_map(40, 36);
-    ImageDrawPixel(&image, 35, 2, map_colour('B'));   // outside: never seen
-    ImageDrawPixel(&image, 5, 33, map_colour('R'));
-    ImageDrawPixel(&image, 10, 10, map_colour('G'));
-    const std::string out = capture_stdout([&] { load_map(image, 1); });
-    UnloadImage(image);
-    EXPECT_EQ(out, "Map larger than 32 x 32 blocks, clipped\n");
-    EXPECT_EQ(grid.map_w, GRID_SIZE);
-    EXPECT_EQ(grid.map_h, GRID_SIZE);
-    EXPECT_EQ(tile_at(10, 10), TILE_PARK);
-    EXPECT_EQ(game.pumpkin_slot, -1);
+    struct Size {
+        int32_t width, height;
+    };
+    for (const Size s : {Size{40, 20}, Size{20, 36}, Size{40, 36}}) {
+        SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
+        clear_pool();
+        clear_world_grids();
+        Image image = blank_map(s.width, s.height);
+        ImageDrawPixel(&image, 35, 2, map_colour('B'));   // outside when wider
+        ImageDrawPixel(&image, 5, 33, map_colour('R'));   // outside when taller
+        ImageDrawPixel(&image, 10, 10, map_colour('G'));
+        const std::string out = capture_stdout([&] { load_map(image, 1); });
+        UnloadImage(image);
+        EXPECT_EQ(out, "Map larger than 32 x 32 blocks, clipped\n");
+        EXPECT_EQ(grid.map_w, std::min(s.width, GRID_SIZE));
+        EXPECT_EQ(grid.map_h, std::min(s.height, GRID_SIZE));
+        EXPECT_EQ(tile_at(10, 10), TILE_PARK);
+        EXPECT_EQ(game.pumpkin_slot, -1);
+    }
 }
 
 TEST_F(MapDecoding, MarkersReachingPastTheGridAreDropped) {

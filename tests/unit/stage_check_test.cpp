@@ -216,6 +216,32 @@ INSTANTIATE_TEST_SUITE_P(StageCheck, BrokenStageCheck, ::testing::ValuesIn(broke
                              return name;
                          });
 
+// A map past the grid across, down or both is refused alike: one problem
+// that names its size. The good stage padded to exactly 32 x 32 still passes.
+TEST_F(StageCheck, MapsPastTheGridEitherWayAreRefusedAlike) {
+    struct Size {
+        size_t width, height;
+        bool too_large;
+    };
+    const Size sizes[] = {{33, 6, true}, {12, 33, true}, {33, 33, true}, {40, 36, true}, {32, 32, false}};
+    for (const Size &s : sizes) {
+        const std::string size = std::to_string(s.width) + " x " + std::to_string(s.height);
+        SCOPED_TRACE(size);
+        std::vector<std::string> rows = widened(GOOD_MAP, s.width);
+        rows.resize(s.height, std::string(s.width, '.'));
+        const std::vector<Found> found = check(rows, GOOD_STAGE_FILE);
+        if (!s.too_large) {
+            EXPECT_EQ(describe(found), "");
+            continue;
+        }
+        EXPECT_EQ(describe(found), describe({{K::MAP_TOO_LARGE, -1, -1, 0}}));
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_FALSE(problems[0].warning);
+        EXPECT_EQ(problems[0].what, "the map is " + size +
+                                        " blocks, larger than the 32 x 32 the game holds; only its top-left 32 x 32 are read");
+    }
+}
+
 TEST_F(StageCheck, TheDefaultStartPassesOnARoad) {
     EXPECT_EQ(describe(check(GOOD_MAP, "crossing 5 5 0 top-left left-right\n")), "");
 }

@@ -8,6 +8,7 @@
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
+#include "sim/stage_results.h"
 #include "support/pool.h"
 #include "support/source_assets.h"
 #include "support/test_seam.h"
@@ -57,6 +58,7 @@ TEST_F(StageGoal, FeedingTheTutorialPumpkinCompletesTheStage) {
     ASSERT_GT(complete_step, 0) << "food " << game.food << ", segments " << game.meter_segments;
     EXPECT_EQ(game.meter_segments, 10);
     EXPECT_GE(game.food, 20.0f) << "the first unit was digested, the other twenty stayed";
+    EXPECT_EQ(stage_results.fed, fed) << "the summary's PEOPLE FED";
     EXPECT_GE(complete_step - first_segment_step, 9 * 180);
 
     // The meter and the sparks no longer run once the stage is won, even if

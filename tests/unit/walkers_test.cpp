@@ -3,6 +3,7 @@
 #include "shell/sound.h"
 #include "sim/drops.h"
 #include "sim/game_record.h"
+#include "sim/stage_results.h"
 #include "sim/update.h"
 #include "sim/walkers.h"
 #include "support/city_fixture.h"
@@ -97,6 +98,7 @@ TEST_F(Walkers, PumpkinMouth) {
         game.pumpkin_slot = place_entity(KIND_PUMPKIN, STATE_PUMPKIN, 1000.0f, 1200.0f);
         game.smile_slot = place_entity(KIND_PUMPKIN, STATE_SMILE, 1000.0f, 1201.0f);
         game.food = 3.0f;
+        stage_results.fed = 7;
         const int32_t w = walker(c.kind, c.state, 1000.0f + c.dx, 1200.0f + c.dy, HEADING_UP);
         entities[w].vy = 0.0f;
         entities[w].lure_timer = 10;
@@ -104,6 +106,7 @@ TEST_F(Walkers, PumpkinMouth) {
         update_walker(w);
         EXPECT_EQ(entities[w].state == STATE_FED, c.fed);
         EXPECT_EQ(game.food, c.fed ? 4.0f : 3.0f);
+        EXPECT_EQ(stage_results.fed, c.fed ? 8 : 7) << "the summary's PEOPLE FED";
         EXPECT_EQ(entities[game.smile_slot].shake_timer, c.fed ? 60 : 0);
         EXPECT_EQ(platform.sounds_played.size(), c.fed ? 1u : 0u);
         if (c.fed) {
