@@ -32,9 +32,11 @@ set_target_properties(vornash PROPERTIES OUTPUT_NAME index SUFFIX ".html"
 set(PRELOADS
     "${ASSETS}/gfx@/gfx"
     "${ASSETS}/sfx@/sfx"
+    "${ASSETS}/pack@/pack"
     "${ASSETS}/shaders/wave_es100.fs@/shaders/wave.fs"
     "${ASSETS}/shaders/scroll_xy_es100.fs@/shaders/scroll_xy.fs")
-file(GLOB_RECURSE PACKED_FILES CONFIGURE_DEPENDS "${ASSETS}/gfx/*" "${ASSETS}/sfx/*" "${ASSETS}/shaders/*_es100.fs")
+file(GLOB_RECURSE PACKED_FILES CONFIGURE_DEPENDS "${ASSETS}/gfx/*" "${ASSETS}/sfx/*" "${ASSETS}/pack/*"
+     "${ASSETS}/shaders/*_es100.fs")
 set_target_properties(vornash PROPERTIES LINK_DEPENDS "${WEB_PAGE};${PACKED_FILES}")
 
 target_link_options(vornash PRIVATE

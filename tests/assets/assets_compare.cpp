@@ -1,6 +1,6 @@
 // assets_compare <committed assets> <regenerated assets>: exit 0 when the
 // generator's fresh output matches what is committed (in gfx/, shaders/,
-// sfx/ and, for the example stages, examples/). Pictures are compared
+// sfx/, pack/ and, for the example stages, examples/). Pictures are compared
 // by decoded pixels and WAV files by decoded samples, so a different PNG
 // encoder or header layout does not matter. The Ogg meow is compared by its
 // decoded length and by how close its decoded samples are (Vorbis encoders
@@ -29,7 +29,7 @@ void fail(const std::string &what) {
 
 std::set<std::string> files_below(const fs::path &root) {
     std::set<std::string> out;
-    for (const char *sub : {"gfx", "shaders", "sfx", "examples", "icons"}) {
+    for (const char *sub : {"gfx", "shaders", "sfx", "pack", "examples", "icons"}) {
         if (!fs::exists(root / sub)) continue;
         for (const auto &e : fs::directory_iterator(root / sub))
             if (e.is_regular_file() && e.path().filename().string()[0] != '.')

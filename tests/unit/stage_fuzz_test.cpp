@@ -142,12 +142,16 @@ TEST_F(StageFuzz, DamagedPngFilesAreRefusedByName) {
     }
 }
 
-// Stages that play: the examples and the game's own maps, each with the
-// stage file it ships with.
+// Stages that play: the examples, the game's own maps and the stage pack,
+// each with the stage file it ships with.
 std::vector<StageOnDisk> playable_stages() {
     std::vector<StageOnDisk> stages;
     std::vector<std::string> paths = {source_example("pumpkin_square.png"), source_example("long_street.png"),
                                       shipped_map_path(0), shipped_map_path(1)};
+    for (const auto &entry : std::filesystem::directory_iterator(source_asset("pack"))) {
+        if (entry.path().extension() == ".png") paths.push_back(entry.path().string());
+    }
+    std::sort(paths.begin() + 4, paths.end());
     for (const std::string &path : paths) {
         StageOnDisk stage;
         std::vector<std::string> errors;
@@ -189,7 +193,7 @@ TEST_F(StagePlayFuzz, NobodyWalksOffAStageTheCheckerPasses) {
     std::vector<StageOnDisk> bases = playable_stages();
     std::mt19937 gen(26);
     int played = 0;
-    for (int i = 0; i < 240 && played < 40; ++i) {
+    for (int i = 0; i < 360 && played < 48; ++i) {
         const StageOnDisk &base = bases[static_cast<size_t>(i) % bases.size()];
         Image map = repainted(base.map, gen);
         const bool passes = check_stage(map, base.file).empty();

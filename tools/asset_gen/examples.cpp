@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gen.h"
+#include "painted_stage.h"
 #include "world/grid.h"
 #include "stage/stage_check.h"
 #include "world/stage_file.h"
@@ -16,17 +17,8 @@ namespace {
 
 using art::Canvas;
 
-struct Example {
-    const char *name;
-    // '#' road, 'H' house, 'K' crack shack, 'P' pumpkin patch (its first
-    // pixel counts; the rest shows its size), 'g' park, '.' open ground
-    // (which the game leaves undrawn, so the examples have none).
-    std::vector<std::string> rows;
-    const char *stage_file;
-};
-
 // A square of houses round the pumpkin, the crack shack in a corner.
-const Example pumpkin_square = {
+const PaintedStage pumpkin_square = {
     "pumpkin_square",
     {
         "################",
@@ -64,7 +56,7 @@ const Example pumpkin_square = {
 };
 
 // One long street with the crack shack at the far end from the pumpkin.
-const Example long_street = {
+const PaintedStage long_street = {
     "long_street",
     {
         "########################",
@@ -104,7 +96,7 @@ Color code_colour(char c) {
     }
 }
 
-Canvas picture_of(const Example &e) {
+Canvas picture_of(const PaintedStage &e) {
     Canvas c(static_cast<int>(e.rows[0].size()), static_cast<int>(e.rows.size()));
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) c.set(x, y, code_colour(e.rows[y][x]));
@@ -112,7 +104,7 @@ Canvas picture_of(const Example &e) {
 }
 
 // The example through the game's own stage file reader and stage checker.
-bool passes_check(const Example &e, const Canvas &picture) {
+bool passes_check(const PaintedStage &e, const Canvas &picture) {
     StageFile file = default_stage_file();
     std::vector<std::string> errors;
     const std::string stage_name = std::string(e.name) + ".stage";
@@ -136,9 +128,9 @@ bool write_text(const std::string &path, const char *text) {
 
 }  // namespace
 
-bool make_examples(const std::string &dir) {
+bool write_painted_stages(const std::vector<const PaintedStage *> &stages, const std::string &dir) {
     bool ok = true;
-    for (const Example *e : {&pumpkin_square, &long_street}) {
+    for (const PaintedStage *e : stages) {
         const Canvas picture = picture_of(*e);
         if (!passes_check(*e, picture)) {
             ok = false;
@@ -149,5 +141,7 @@ bool make_examples(const std::string &dir) {
     }
     return ok;
 }
+
+bool make_examples(const std::string &dir) { return write_painted_stages({&pumpkin_square, &long_street}, dir); }
 
 }  // namespace gen

@@ -21,6 +21,8 @@ bool make_shaders(const std::string &assets);
 bool make_sounds(const std::string &assets);
 // The example custom stages, map pictures and stage files, into `dir`.
 bool make_examples(const std::string &dir);
+// The stage pack, played in the order of its file names, into `dir`.
+bool make_pack(const std::string &dir);
 bool make_icons(const std::string &assets);   // after make_sprites: drawn from its sheet
 
 bool save(const art::Canvas &c, const std::string &path);

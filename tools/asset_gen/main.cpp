@@ -1,6 +1,6 @@
 // asset_gen <assets dir>: draws, synthesises and writes every picture, font,
 // shader, sound and stage map of the game into <assets dir>/gfx, /shaders and
-// /sfx. asset_gen --examples <dir>: writes the example custom stages. The output depends on nothing but this program: no clock, no input
+// /sfx, and the stage pack into /pack. asset_gen --examples <dir>: writes the example custom stages. The output depends on nothing but this program: no clock, no input
 // files, one seeded random source per asset.
 #include <cstdio>
 #include <filesystem>
@@ -34,7 +34,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     std::string root = argv[1];
-    for (const char *sub : {"gfx", "shaders", "sfx"}) std::filesystem::create_directories(root + "/" + sub);
+    for (const char *sub : {"gfx", "shaders", "sfx", "pack"}) std::filesystem::create_directories(root + "/" + sub);
 
     bool ok = true;
     ok &= gen::make_maps(root);
@@ -48,6 +48,7 @@ int main(int argc, char **argv) {
     ok &= gen::make_shaders(root);
     ok &= gen::make_sounds(root);
     ok &= gen::make_icons(root);
+    ok &= gen::make_pack(root + "/pack");
     if (!ok) {
         std::printf("asset_gen: FAILED\n");
         return 1;

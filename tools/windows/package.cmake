@@ -14,8 +14,9 @@ file(REMOVE_RECURSE "${folder}" "${zip}")
 file(MAKE_DIRECTORY "${folder}")
 
 execute_process(COMMAND "${STRIP}" -o "${folder}/vornash.exe" "${EXE}" COMMAND_ERROR_IS_FATAL ANY)
-# The window's icon comes from icons/; the exe carries the .ico itself.
-set(data_folders gfx shaders sfx icons)
+# The window's icon comes from icons/; the exe carries the .ico itself. The
+# stage pack is in pack/.
+set(data_folders gfx shaders sfx icons pack)
 foreach(data ${data_folders})
   file(COPY "${SOURCE}/assets/${data}" DESTINATION "${folder}" PATTERN ".*" EXCLUDE PATTERN "*.ico" EXCLUDE)
 endforeach()
