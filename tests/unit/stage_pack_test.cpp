@@ -14,11 +14,12 @@
 #include "replay/summary.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/screen_state.h"
 #include "shell/stage_files.h"
 #include "sim/stage_results.h"
 #include "support/custom_stage_fixture.h"
 #include "support/source_assets.h"
-#include "world/stage_check.h"
+#include "stage/stage_check.h"
 
 namespace {
 
@@ -65,16 +66,7 @@ void watch_for_the_summary() {
 constexpr float FRAME_TIME = 0.1f;
 constexpr int64_t FRAME_LIMIT = 36000;
 
-class PackStageWon : public StagePack, public ::testing::WithParamInterface<std::string> {
-protected:
-    void TearDown() override {
-        drawing_enabled = true;
-        clear_pool();
-        player_slot = -1;
-        screen_state = SCREEN_TITLE;
-        StagePack::TearDown();
-    }
-};
+class PackStageWon : public StagePack, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(PackStageWon, ByTheScriptedPlayer) {
     uint32_t checksum = 0;
