@@ -7,8 +7,9 @@ ASAN   := build-asan
 PREFIX ?= /usr/local
 # Seconds after which a test without a limit of its own counts as hung.
 TEST_TIMEOUT := 1200
-# The order of the unit tests' shuffled run: fresh each time, printed, and
-# given again with `make test UNIT_SEED=<seed>` to play a failing order again.
+# The order of the unit tests' shuffled run in `make test`: fresh each time,
+# printed, and given again with `make test UNIT_SEED=<seed>` to play a
+# failing order again.
 UNIT_SEED := $(shell shuf -i 1-99999 -n 1)
 
 .PHONY: setup setup-tests build run test unit bench clean install uninstall
@@ -37,13 +38,12 @@ test: setup-tests build windows $(ASAN)/CMakeCache.txt test-web
 	@cmake --build $(ASAN) -j$(JOBS) --target unit_tests
 	@echo "Unit tests shuffled with seed $(UNIT_SEED) (make test UNIT_SEED=$(UNIT_SEED) shuffles them the same way)"
 	cd $(BUILD) && GTEST_RANDOM_SEED=$(UNIT_SEED) ctest --output-on-failure -j$(JOBS) --timeout $(TEST_TIMEOUT)
-	cd $(ASAN) && GTEST_RANDOM_SEED=$(UNIT_SEED) ctest --output-on-failure -j$(JOBS) --timeout $(TEST_TIMEOUT) -L "unit|soak"
+	cd $(ASAN) && GTEST_RANDOM_SEED=$(UNIT_SEED) ctest --output-on-failure -j$(JOBS) --timeout $(TEST_TIMEOUT) -L "unit|soak|shuffled"
 
 # The unit tests without the long soaks: a couple of seconds, for while editing.
 unit: setup $(BUILD)/CMakeCache.txt
 	@cmake --build $(BUILD) -j$(JOBS) --target unit_tests
-	@echo "Unit tests shuffled with seed $(UNIT_SEED) (make unit UNIT_SEED=$(UNIT_SEED) shuffles them the same way)"
-	cd $(BUILD) && GTEST_RANDOM_SEED=$(UNIT_SEED) ctest --output-on-failure -j$(JOBS) -L unit
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
