@@ -3,16 +3,16 @@
 #include <cmath>
 #include <cstdio>
 
-#include "draw/animation.h"
-#include "draw/text_boxes.h"
 #include "player/actions.h"
 #include "player/input_device.h"
 #include "player/key_bindings.h"
 #include "raylib.h"
 #include "shell/assets.h"
 #include "shell/screen_state.h"
+#include "sim/animation.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
+#include "sim/text_boxes.h"
 
 namespace {
 

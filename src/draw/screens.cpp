@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "draw/animation.h"
 #include "draw/blit.h"
 #include "draw/results.h"
 #include "draw/world_draw.h"
@@ -11,6 +10,7 @@
 #include "shell/assets.h"
 #include "shell/screen_state.h"
 #include "shell/seam.h"
+#include "sim/animation.h"
 #include "world/custom_stage.h"
 #include "world/grid.h"
 

@@ -3,21 +3,22 @@
 #include <algorithm>
 #include <utility>
 
-#include "draw/animation.h"
 #include "draw/cat_outline.h"
 #include "draw/hud.h"
 #include "draw/letterbox.h"
 #include "draw/map_notice.h"
+#include "draw/rings.h"
 #include "draw/screens.h"
 #include "draw/sprites.h"
 #include "draw/tentacles.h"
 #include "draw/text_boxes.h"
 #include "shell/assets.h"
 #include "shell/screen_state.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
+#include "sim/navigation.h"
 #include "world/grid.h"
-#include "world/navigation.h"
 #include "rlgl.h"
 
 DrawListEntry draw_list[ENTITY_COUNT];

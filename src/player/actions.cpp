@@ -1,8 +1,8 @@
 #include "player/actions.h"
 
-#include "draw/animation.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
+#include "sim/animation.h"
 #include "sim/drops.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
@@ -41,12 +41,23 @@ void drop_bomb(const Entity &cat) {
     ++stage_results.bombs_used;
 }
 
+// The cat's own part of a meow: animation, cooldown and sound.
+void cat_meow_part() {
+    if (!valid_slot(player_slot)) return;
+    clear_anim(player_slot);
+    set_anim(player_slot, ANIM_CAT_MEOW, 0);
+    game.action_cooldown[ACTION_MEOW] = ACTION_COOLDOWN;
+    const int32_t r = random_below(300);
+    seam.set_sound_pitch(SFX_MEOW, static_cast<float>(r) / 1000.0f + 0.7f);
+    play_sound(SFX_MEOW);
+}
+
 }  // namespace
 
 void cat_actions() {
     if (!valid_slot(player_slot)) return;
     const Entity &cat = entities[player_slot];
-    if (action_fires(cat.hold_meow, ACTION_MEOW)) meow(player_slot);
+    if (action_fires(cat.hold_meow, ACTION_MEOW)) cat_meow();
     if (action_fires(cat.hold_attract, ACTION_ATTRACT)) drop_attractor();
     if (action_fires(cat.hold_repel, ACTION_REPEL)) drop_repulser(cat);
     if (action_fires(cat.hold_bomb, ACTION_BOMB)) drop_bomb(cat);
@@ -71,14 +82,9 @@ void tick_cooldowns() {
     }
 }
 
-void cat_meow_part() {
-    if (!valid_slot(player_slot)) return;
-    clear_anim(player_slot);
-    set_anim(player_slot, ANIM_CAT_MEOW, 0);
-    game.action_cooldown[ACTION_MEOW] = ACTION_COOLDOWN;
-    const int32_t r = random_below(300);
-    seam.set_sound_pitch(SFX_MEOW, static_cast<float>(r) / 1000.0f + 0.7f);
-    play_sound(SFX_MEOW);
+void cat_meow() {
+    cat_meow_part();
+    meow(player_slot);
 }
 
 void reset_action_latches() {

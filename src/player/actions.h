@@ -24,5 +24,6 @@ void cat_actions();
 void drop_attractor();
 // Runs every action's cooldown down by its rate, not below zero.
 void tick_cooldowns();
-// The cat's own part of a meow: animation, cooldown and sound.
-void cat_meow_part();
+// The cat's meow: its own animation, cooldown and sound, then the meow's
+// rings, lures and recalls.
+void cat_meow();

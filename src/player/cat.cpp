@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "draw/animation.h"
 #include "player/actions.h"
 #include "player/key_bindings.h"
 #include "shell/screen_state.h"
 #include "shell/seam.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "world/grid.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "player/key_bindings.h"
+#include "sim/control_marks.h"
 
 enum InputDevice : int {
     DEVICE_KEYBOARD = 0,
@@ -34,12 +35,6 @@ InputDevice input_device();
 // "Y", or the touch screen's "THE ATTRACT BUTTON".
 std::string control_button_name(int control, InputDevice device);
 
-// A text that names a control carries one of these characters in its place;
-// with_control_names puts in the control's name. Each default key's name is
-// one character long, so a marked text is as long as the text it shows with
-// the default keys.
-#define ATTRACT_MARK "\x01"
-#define REPEL_MARK "\x02"
-#define BOMB_MARK "\x03"
-#define MEOW_MARK "\x04"
+// A text that names a control carries a mark (sim/control_marks.h) in its
+// place; with_control_names puts in the control's name.
 std::string with_control_names(const char *text, InputDevice device);

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "draw/animation.h"
 #include "draw/blit.h"
 #include "shell/asset_loaders.h"
 #include "shell/audio_start.h"
@@ -16,6 +15,7 @@
 #include "shell/seam.h"
 #include "shell/sound.h"
 #include "shell/window.h"
+#include "sim/animation.h"
 
 Texture2D tex_title, tex_title_bg, tex_summary_bg, tex_pumpkin, tex_tiny_pumpkin, tex_smile;
 Texture2D tex_ui, tex_ui_tab, tex_cross_v, tex_cross_h, tex_tiles, tex_buildings;

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "draw/animation.h"
 #include "draw/frozen_frame.h"
-#include "draw/tentacles.h"
-#include "draw/text_boxes.h"
 #include "draw/world_draw.h"
 #include "player/actions.h"
 #include "player/cat.h"
@@ -16,10 +13,13 @@
 #include "shell/screen_state.h"
 #include "shell/seam.h"
 #include "shell/window.h"
+#include "sim/animation.h"
 #include "sim/game_record.h"
 #include "sim/meter.h"
 #include "sim/spawning.h"
 #include "sim/stage_results.h"
+#include "sim/tentacles.h"
+#include "sim/text_boxes.h"
 #include "sim/update.h"
 
 float step_scale = 1.0f;

@@ -1,9 +1,7 @@
 #include "shell/screen_flow.h"
 
-#include "draw/animation.h"
 #include "draw/results.h"
 #include "draw/screens.h"
-#include "draw/text_boxes.h"
 #include "draw/world_draw.h"
 #include "player/actions.h"
 #include "player/cat.h"
@@ -16,13 +14,15 @@
 #include "shell/seam.h"
 #include "shell/sound.h"
 #include "shell/window.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/meter.h"
 #include "sim/spawners.h"
 #include "sim/stage_results.h"
-#include "world/grid.h"
+#include "sim/text_boxes.h"
 #include "stage/stage_loading.h"
+#include "world/grid.h"
 
 bool confirm_down() {
     return seam.key_down(KEY_Z) || enter_confirms() || seam.key_down(KEY_SPACE) ||

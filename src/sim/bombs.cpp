@@ -1,8 +1,8 @@
 #include "sim/bombs.h"
 
-#include "draw/animation.h"
 #include "shell/screen_state.h"
 #include "shell/sound.h"
+#include "sim/animation.h"
 #include "sim/drops.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "draw/animation.h"
-#include "player/actions.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/nearby.h"
 #include "sim/rng.h"
@@ -177,10 +176,7 @@ void meow(int32_t slot) {
     if (!valid_slot(slot)) return;
     const bool by_cat = slot == player_slot;
     int32_t style = EMOTE_ATTRACTOR;
-    if (by_cat) {
-        cat_meow_part();
-        style = EMOTE_MEOW;
-    }
+    if (by_cat) style = EMOTE_MEOW;
     const Entity &source = entities[slot];
     send_meow_rings(source);
     for (int32_t i = 0; i < ENTITY_COUNT; ++i) {

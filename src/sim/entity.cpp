@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "draw/text_boxes.h"
 #include "shell/assets.h"
 #include "sim/nearby.h"
 #include "sim/slot_set.h"
+#include "sim/text_boxes.h"
 
 Entity entities[ENTITY_COUNT];
 int32_t player_slot = -1;

@@ -1,8 +1,8 @@
 #include "sim/spawners.h"
 
-#include "draw/animation.h"
 #include "raylib.h"
 #include "shell/assets.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/rng.h"
 

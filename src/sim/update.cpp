@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "draw/animation.h"
+#include "sim/animation.h"
 #include "sim/bombs.h"
 #include "sim/drops.h"
 #include "sim/entity.h"

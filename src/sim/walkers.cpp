@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "draw/animation.h"
 #include "shell/sound.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
+#include "sim/navigation.h"
 #include "sim/nearby.h"
 #include "sim/rng.h"
 #include "sim/stage_results.h"
 #include "sim/update.h"
-#include "world/navigation.h"
 
 namespace {
 

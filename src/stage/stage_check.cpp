@@ -5,10 +5,10 @@
 
 #include "shell/assets.h"
 #include "sim/entity.h"
+#include "sim/navigation.h"
 #include "stage/stage_loading.h"
 #include "world/custom_stage.h"
 #include "world/grid.h"
-#include "world/navigation.h"
 #include "world/stage_table.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <cstdio>
 
-#include "draw/animation.h"
 #include "draw/tentacles.h"
-#include "draw/text_boxes.h"
 #include "shell/assets.h"
 #include "shell/screen_state.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
 #include "sim/stage_results.h"
+#include "sim/text_boxes.h"
 #include "world/custom_stage.h"
 #include "world/grid.h"
 #include "world/stage_table.h"

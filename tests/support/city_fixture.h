@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "draw/animation.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"

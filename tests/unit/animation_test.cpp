@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "draw/animation.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "support/pool.h"
 

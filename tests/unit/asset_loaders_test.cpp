@@ -20,12 +20,13 @@
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "sim/entity.h"
+#include "sim/tentacles.h"
+#include "stage/stage_loading.h"
 #include "support/damaged_files.h"
 #include "support/pool.h"
 #include "support/source_assets.h"
 #include "support/temp_folder.h"
 #include "support/test_seam.h"
-#include "stage/stage_loading.h"
 
 // The Vorbis decoder inside raylib leaks its set-up buffers when a damaged
 // OGG fails to open part-way. The game opens each file once, so the leak

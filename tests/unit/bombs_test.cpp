@@ -4,18 +4,18 @@
 #include <tuple>
 #include <vector>
 
-#include "draw/animation.h"
 #include "draw/world_draw.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "shell/sound.h"
+#include "sim/animation.h"
 #include "sim/bombs.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/update.h"
-#include "support/random_draws.h"
 #include "support/pool.h"
+#include "support/random_draws.h"
 #include "support/test_seam.h"
 #include "world/grid.h"
 #include "world/stage_table.h"

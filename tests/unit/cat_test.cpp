@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "draw/animation.h"
 #include "draw/world_draw.h"
 #include "player/cat.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "support/pool.h"

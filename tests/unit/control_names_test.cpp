@@ -4,11 +4,11 @@
 
 #include "draw/panels.h"
 #include "draw/screens.h"
-#include "draw/text_boxes.h"
 #include "player/cat.h"
 #include "player/input_device.h"
 #include "player/key_bindings.h"
 #include "sim/game_record.h"
+#include "sim/text_boxes.h"
 #include "support/test_seam.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "draw/text_boxes.h"
 #include "sim/entity.h"
+#include "sim/text_boxes.h"
 #include "support/pool.h"
 #include "support/test_seam.h"
 

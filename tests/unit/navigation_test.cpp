@@ -2,11 +2,11 @@
 #include <set>
 #include <vector>
 
+#include "sim/navigation.h"
+#include "stage/stage_loading.h"
 #include "support/city_fixture.h"
 #include "support/random_draws.h"
 #include "world/grid.h"
-#include "world/navigation.h"
-#include "stage/stage_loading.h"
 
 namespace {
 

@@ -2,23 +2,23 @@
 
 #include <vector>
 
-#include "draw/animation.h"
 #include "player/key_bindings.h"
+#include "replay/replay.h"
 #include "shell/assets.h"
 #include "shell/frame.h"
 #include "shell/pause.h"
-#include "replay/replay.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/stage_results.h"
+#include "stage/stage_loading.h"
 #include "support/pool.h"
 #include "support/random_draws.h"
 #include "support/source_assets.h"
 #include "support/test_seam.h"
-#include "stage/stage_loading.h"
 
 namespace {
 

@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "draw/tentacles.h"
 #include "shell/assets.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
+#include "sim/tentacles.h"
+#include "stage/stage_loading.h"
 #include "support/pool.h"
 #include "support/source_assets.h"
 #include "support/stage_maps.h"
 #include "support/test_seam.h"
 #include "world/grid.h"
 #include "world/stage_table.h"
-#include "stage/stage_loading.h"
 
 namespace {
 

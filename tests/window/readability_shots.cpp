@@ -5,13 +5,13 @@
 // (gfx/ below it).
 #include <string>
 
-#include "draw/animation.h"
 #include "draw/screens.h"
 #include "draw/world_draw.h"
 #include "raylib.h"
 #include "shell/assets.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"

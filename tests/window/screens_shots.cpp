@@ -4,19 +4,19 @@
 // pixels that must be visible. Run from the game's folder (gfx/ below it).
 #include <string>
 
-#include "draw/animation.h"
 #include "draw/screens.h"
-#include "draw/text_boxes.h"
 #include "draw/world_draw.h"
 #include "raylib.h"
 #include "shell/assets.h"
+#include "shell/frame.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "shell/seam.h"
-#include "shell/frame.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
+#include "sim/text_boxes.h"
 #include "stage/stage_loading.h"
 #include "window/shot_program.h"
 

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "draw/animation.h"
 #include "draw/world_draw.h"
 #include "raylib.h"
 #include "shell/assets.h"
+#include "sim/animation.h"
 #include "sim/rng.h"
 
 namespace shot_program {

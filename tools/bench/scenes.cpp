@@ -1,5 +1,6 @@
 #include "scenes.h"
 
+#include "player/actions.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
@@ -7,8 +8,8 @@
 #include "sim/entity.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
-#include "world/stage_table.h"
 #include "stage/stage_loading.h"
+#include "world/stage_table.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void build_worst_case_scene() {
 }
 
 void worst_case_step(int32_t step) {
-    if (step % MEOW_PERIOD == 0) meow(player_slot);
+    if (step % MEOW_PERIOD == 0) cat_meow();
     fixed_step();
 }
 

@@ -22,16 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "raylib.h"
-#include "draw/animation.h"
 #include "draw/cat_outline.h"
 #include "draw/sprites.h"
+#include "raylib.h"
 #include "shell/assets.h"
+#include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/rng.h"
 #include "sim/spawners.h"
-#include "world/grid.h"
 #include "stage/stage_loading.h"
+#include "world/grid.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/navigation.h"
+#include "sim/navigation.h"
 
 #include <cstdio>
 

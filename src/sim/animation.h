@@ -63,7 +63,5 @@ int32_t spawn_ring(float x, float y, float radius, float thickness, int32_t dela
 void reset_ring(int32_t i);
 // One step of every ring: wait out its delay, then grow and fade.
 void update_rings();
-// Draws the active rings (inside the camera).
-void draw_rings();
 // The table unbuilt, the clocks and the rings as the program starts them.
 void reset_animation_state();

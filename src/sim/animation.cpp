@@ -1,4 +1,4 @@
-#include "draw/animation.h"
+#include "sim/animation.h"
 
 #include <initializer_list>
 
@@ -178,13 +178,6 @@ void update_rings() {
                 if (a <= 0.0f) reset_ring(i);
             }
         }
-    }
-}
-
-void draw_rings() {
-    for (const Ring &r : rings) {
-        if (!r.active || r.delay != 0) continue;
-        DrawRing({r.x, r.y}, r.radius, r.radius + r.thickness, 0.0f, 360.0f, r.segments, Fade(r.colour, r.alpha));
     }
 }
 
