@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "draw/sprites.h"
 #include "player/actions.h"
 #include "player/input_device.h"
 #include "player/key_bindings.h"
@@ -10,6 +11,7 @@
 #include "shell/assets.h"
 #include "shell/screen_state.h"
 #include "sim/animation.h"
+#include "sim/entity.h"
 #include "sim/game_record.h"
 #include "sim/rng.h"
 #include "sim/text_boxes.h"
@@ -37,6 +39,7 @@ constexpr float PEOPLE_LABEL_Y = 940.0f;
 constexpr float KEY_TAG_SIZE = 30.0f;
 constexpr float FAST_FORWARD_X = 452.0f;
 constexpr float FAST_FORWARD_Y = 972.0f;
+constexpr float CARDS_FADED = 0.3f;
 constexpr Color SHADE_OPAQUE = {0, 0, 0, 255};
 constexpr Color SHADE_CLEAR = {0, 0, 0, 0};
 
@@ -100,14 +103,42 @@ void draw_people_count() {
 }
 
 // A key's name on a small dark tag, at the corner of an action gauge.
-void draw_key_tag(const char *name, float x, float y) {
+void draw_key_tag(const char *name, float x, float y, float alpha) {
     const float size = static_cast<float>(font_3x_square.baseSize * 4);
     const float text_width = MeasureTextEx(font_3x_square, name, size, 2.0f).x;
     const float width = text_width + 12.0f > KEY_TAG_SIZE ? text_width + 12.0f : KEY_TAG_SIZE;
     const Rectangle tag = {x + KEY_TAG_SIZE - width, y, width, KEY_TAG_SIZE};
-    DrawRectangleRec(tag, Fade(BLACK, 0.8f));
-    DrawRectangleLinesEx(tag, 2.0f, ORANGE);
-    DrawTextEx(font_3x_square, name, Vector2{tag.x + (width - text_width) / 2, y + 5}, size, 2.0f, WHITE);
+    DrawRectangleRec(tag, Fade(BLACK, 0.8f * alpha));
+    DrawRectangleLinesEx(tag, 2.0f, Fade(ORANGE, alpha));
+    DrawTextEx(font_3x_square, name, Vector2{tag.x + (width - text_width) / 2, y + 5}, size, 2.0f, Fade(WHITE, alpha));
+}
+
+// The four gauge cards with their key tags, on the screen.
+Rectangle cards_area() {
+    const float top = GAUGE_Y - KEY_TAG_SIZE / 2;
+    return Rectangle{GAUGE_X, top, GAUGE_PITCH * 4, static_cast<float>(SCREEN_PIXELS) - top};
+}
+
+// What the player steers and must see: the cat and its attractors,
+// repulsers and bombs.
+bool cat_or_drop(int32_t slot) {
+    const Entity &e = entities[slot];
+    if (!e.active || !e.visible) return false;
+    if (slot == player_slot) return true;
+    switch (e.state) {
+        case STATE_ATTRACTOR:
+        case STATE_REPULSER:
+        case STATE_BOMB_WAIT:
+        case STATE_BOMB_PRIMED:
+        case STATE_BOMB_FUSE: return true;
+        default: return false;
+    }
+}
+
+Rectangle on_screen(Rectangle world) {
+    const Vector2 a = GetWorldToScreen2D({world.x, world.y}, camera);
+    const Vector2 b = GetWorldToScreen2D({world.x + world.width, world.y + world.height}, camera);
+    return Rectangle{a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
 // Shown while the stage runs at fast-forward.
@@ -144,14 +175,15 @@ CountText people_count_text(int32_t count) {
     return out;
 }
 
-void draw_action_gauge(int32_t i, float x, float y) {
+void draw_action_gauge(int32_t i, float x, float y, float alpha) {
     if (static_cast<uint32_t>(i) >= 4) return;
     const float h = gauge_fill_height(game.action_cooldown[i]);
+    const Color tint = Fade(WHITE, alpha);
     SetTextureWrap(box_tex, TEXTURE_WRAP_REPEAT);
     const Rectangle pattern = {42.0f * i + box_pattern_u, 18.0f * i + box_pattern_v, 20, 28};
-    DrawTexturePro(box_tex, pattern, Rectangle{x + 8, y + GAUGE_FULL_HEIGHT - h, 72, h}, Vector2{0, 0}, 0.0f, WHITE);
-    DrawTexturePro(tex_ui_tab, Rectangle{22.0f * i, 0, 22, 30}, Rectangle{x, y, 88, 120}, Vector2{0, 0}, 0.0f, WHITE);
-    draw_key_tag(gauge_key_label(i), x + 88 - KEY_TAG_SIZE, y - KEY_TAG_SIZE / 2);
+    DrawTexturePro(box_tex, pattern, Rectangle{x + 8, y + GAUGE_FULL_HEIGHT - h, 72, h}, Vector2{0, 0}, 0.0f, tint);
+    DrawTexturePro(tex_ui_tab, Rectangle{22.0f * i, 0, 22, 30}, Rectangle{x, y, 88, 120}, Vector2{0, 0}, 0.0f, tint);
+    draw_key_tag(gauge_key_label(i), x + 88 - KEY_TAG_SIZE, y - KEY_TAG_SIZE / 2, alpha);
 }
 
 const char *gauge_key_label(int32_t i) {
@@ -159,6 +191,15 @@ const char *gauge_key_label(int32_t i) {
     if (input_device() == DEVICE_GAMEPAD) return gamepad_button_label(ACTION_BUTTONS[i]);
     const char *name = bound_key_name(key_bindings.key[i]);
     return name ? name : "?";
+}
+
+bool cards_hide_cat_or_drop() {
+    const Rectangle cards = cards_area();
+    for (int32_t slot = 0; slot < ENTITY_COUNT; ++slot) {
+        if (!cat_or_drop(slot)) continue;
+        if (CheckCollisionRecs(cards, on_screen(drawn_area(steady_geometry(entities[slot]))))) return true;
+    }
+    return false;
 }
 
 bool hud_covers(Rectangle area) {
@@ -181,7 +222,8 @@ void draw_hud() {
     draw_empty_meter();
     draw_lit_meter(clamp_meter_segments());
     draw_sparks();
-    for (int32_t i = 0; i < 4; ++i) draw_action_gauge(i, GAUGE_X + GAUGE_PITCH * i, GAUGE_Y);
+    const float cards_alpha = cards_hide_cat_or_drop() ? CARDS_FADED : 1.0f;
+    for (int32_t i = 0; i < 4; ++i) draw_action_gauge(i, GAUGE_X + GAUGE_PITCH * i, GAUGE_Y, cards_alpha);
     draw_people_count();
     draw_fast_forward_mark();
 }

@@ -11,8 +11,12 @@
 void draw_hud();
 // Whether a part of the screen lies under the HUD's shades, meter or gauges.
 bool hud_covers(Rectangle area);
-// Action i's gauge with its top-left at (x, y): the cooldown filling up.
-void draw_action_gauge(int32_t i, float x, float y);
+// Action i's gauge with its top-left at (x, y): the cooldown filling up,
+// drawn at `alpha` opacity.
+void draw_action_gauge(int32_t i, float x, float y, float alpha = 1.0f);
+// Whether the cat or one of its drops is on the screen under the gauge
+// cards, which then fade so that it shows through.
+bool cards_hide_cat_or_drop();
 // The key of action i as its gauge shows it: the bound key, or the gamepad
 // button while the gamepad steers.
 const char *gauge_key_label(int32_t i);

@@ -4,9 +4,13 @@
 #include <string>
 
 #include "draw/hud.h"
+#include "draw/world_draw.h"
 #include "player/actions.h"
 #include "sim/game_record.h"
+#include "sim/entity.h"
 #include "sim/rng.h"
+#include "sim/spawners.h"
+#include "support/pool.h"
 #include "support/random_draws.h"
 
 namespace {
@@ -98,5 +102,47 @@ TEST_F(MeterShimmerTest, OpacitiesStayInTheirRanges) {
         ASSERT_LE(one.right[0], 0.99f + 1e-6f);
     }
 }
+
+// The gauge cards fade for what the player steers under them, and only for that.
+struct UnderCardsCase {
+    const char *name;
+    Camera2D view;
+    Vector2 cat;
+    int32_t (*spawn)(float x, float y);   // something else on the map, or nullptr
+    Vector2 other;
+    bool faded;
+};
+
+int32_t attractor_at(float x, float y) { return spawn_attractor(static_cast<int32_t>(x), static_cast<int32_t>(y)); }
+int32_t person_at(float x, float y) { return spawn_person(1, x, y, 0); }
+
+// With this camera a world point is drawn at the same point of the screen.
+constexpr Camera2D SCREEN_AS_WORLD = {{512, 512}, {512, 512}, 0.0f, 1.0f};
+// Zoomed out on the far corner of a big map: (300, 1900) is drawn at (150, 950).
+constexpr Camera2D ZOOMED_OUT = {{512, 512}, {1024, 1024}, 0.0f, 0.5f};
+
+class CardsFade : public ::testing::TestWithParam<UnderCardsCase> {};
+
+TEST_P(CardsFade, WhileTheCatOrOneOfItsDropsIsUnderThem) {
+    const UnderCardsCase &c = GetParam();
+    clear_pool();
+    camera = c.view;
+    player_slot = spawn_cat(static_cast<int32_t>(c.cat.x), static_cast<int32_t>(c.cat.y), 0);
+    if (c.spawn) c.spawn(c.other.x, c.other.y);
+    EXPECT_EQ(cards_hide_cat_or_drop(), c.faded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hud, CardsFade,
+    ::testing::Values(UnderCardsCase{"cat_on_the_cards", SCREEN_AS_WORLD, {150, 1000}, nullptr, {}, true},
+                      UnderCardsCase{"cat_under_the_people_count", SCREEN_AS_WORLD, {700, 1000}, nullptr, {}, false},
+                      UnderCardsCase{"cat_just_above_the_cards", SCREEN_AS_WORLD, {150, 800}, nullptr, {}, false},
+                      UnderCardsCase{"attractor_on_the_cards", SCREEN_AS_WORLD, {600, 500}, attractor_at, {200, 990},
+                                     true},
+                      UnderCardsCase{"bomb_on_the_cards", SCREEN_AS_WORLD, {600, 500}, spawn_bomb, {300, 980}, true},
+                      UnderCardsCase{"walker_on_the_cards", SCREEN_AS_WORLD, {600, 500}, person_at, {200, 990}, false},
+                      UnderCardsCase{"zoomed_out_cat_on_the_cards", ZOOMED_OUT, {300, 1900}, nullptr, {}, true},
+                      UnderCardsCase{"zoomed_out_cat_beside_them", ZOOMED_OUT, {1300, 1900}, nullptr, {}, false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
