@@ -26,7 +26,6 @@ constexpr float VOLUME_BOXES_X = 640.0f;
 constexpr int ROW_TEXT_SCALE = 4;
 constexpr float ROW_SPACING = 4.0f;
 constexpr Color PANEL_FILL = {20, 12, 6, 230};
-constexpr Color ROW_HIGHLIGHT = {255, 161, 0, 90};
 
 std::string key_name(int control) { return control_button_name(control, DEVICE_KEYBOARD); }
 
@@ -37,17 +36,6 @@ std::string action_keys(int control, InputDevice device) {
     return key_name(control) + " / " + gamepad_button_label(ACTION_BUTTONS[control]);
 }
 
-void draw_panel_frame(const char *title) {
-    DrawRectangleRec(PANEL, PANEL_FILL);
-    DrawRectangleLinesEx(PANEL, BORDER, ORANGE);
-    draw_text_centred(title, TITLE_Y, font_16x_bubble, ORANGE, 5, 4.0f);
-}
-
-void draw_row_text(const char *text, float x, float y, Color colour) {
-    const float size = static_cast<float>(font_3x_square.baseSize * ROW_TEXT_SCALE);
-    DrawTextEx(font_3x_square, text, Vector2{x + 2, y + 2}, size, ROW_SPACING, Fade(BLACK, 0.75f));
-    DrawTextEx(font_3x_square, text, Vector2{x, y}, size, ROW_SPACING, colour);
-}
 
 // The volume as a row of boxes, lit up to the volume.
 void draw_volume_boxes(int32_t volume, int32_t steps, float y) {
@@ -61,7 +49,26 @@ void draw_volume_boxes(int32_t volume, int32_t steps, float y) {
     }
 }
 
+void draw_panel_frame(const char *title) { draw_panel(PANEL, title); }
+
 }  // namespace
+
+void draw_panel(Rectangle area, const char *title) {
+    DrawRectangleRec(area, PANEL_FILL);
+    DrawRectangleLinesEx(area, BORDER, ORANGE);
+    draw_text_centred(title, area.y + TITLE_Y - PANEL.y, font_16x_bubble, ORANGE, 5, 4.0f);
+}
+
+void draw_row_text(const char *text, float x, float y, Color colour) {
+    const float size = static_cast<float>(font_3x_square.baseSize * ROW_TEXT_SCALE);
+    DrawTextEx(font_3x_square, text, Vector2{x + 2, y + 2}, size, ROW_SPACING, Fade(BLACK, 0.75f));
+    DrawTextEx(font_3x_square, text, Vector2{x, y}, size, ROW_SPACING, colour);
+}
+
+float row_text_width(const char *text) {
+    const float size = static_cast<float>(font_3x_square.baseSize * ROW_TEXT_SCALE);
+    return MeasureTextEx(font_3x_square, text, size, ROW_SPACING).x;
+}
 
 std::vector<PanelRow> pause_panel_rows(InputDevice device) {
     if (device == DEVICE_TOUCH) {
@@ -111,7 +118,7 @@ void draw_pause_panel() {
         const int32_t row = static_cast<int32_t>(i);
         const float y = ROWS_Y + PAUSE_ROW_PITCH * static_cast<float>(row);
         const bool chosen = row == pause_highlight;
-        if (chosen) DrawRectangleRec(pause_row_rect(row), ROW_HIGHLIGHT);
+        if (chosen) DrawRectangleRec(pause_row_rect(row), PANEL_ROW_HIGHLIGHT);
         draw_row_text(rows[i].label.c_str(), LABEL_X, y, chosen ? WHITE : ORANGE);
         draw_row_text(rows[i].value.c_str(), VALUE_X, y, WHITE);
     }
@@ -124,7 +131,7 @@ void draw_options_panel() {
         const int32_t row = static_cast<int32_t>(i);
         const float y = ROWS_Y + OPTION_ROW_PITCH * static_cast<float>(row);
         const bool chosen = row == view.chosen;
-        if (chosen) DrawRectangleRec(options_row_rect(row), ROW_HIGHLIGHT);
+        if (chosen) DrawRectangleRec(options_row_rect(row), PANEL_ROW_HIGHLIGHT);
         draw_row_text(view.rows[i].label.c_str(), LABEL_X, y, chosen ? WHITE : ORANGE);
         draw_row_text(view.rows[i].value.c_str(), VALUE_X, y, WHITE);
         if (row == view.volume_row) draw_volume_boxes(view.volume, view.volume_steps, y);

@@ -46,4 +46,11 @@ void reset_panels();
 // screen's buttons when that is what the player uses.
 std::vector<PanelRow> pause_panel_rows(InputDevice device);
 void draw_pause_panel();
+// The bar behind a panel's chosen row.
+constexpr Color PANEL_ROW_HIGHLIGHT = {255, 161, 0, 90};
+// A panel's backing, border and title, for the panels and the screens like them.
+void draw_panel(Rectangle area, const char *title);
+// A line of a panel's text with its shadow, and how wide it is.
+void draw_row_text(const char *text, float x, float y, Color colour);
+float row_text_width(const char *text);
 void draw_options_panel();

@@ -6,15 +6,23 @@
 #include "draw/screens.h"
 #include "raylib.h"
 #include "shell/assets.h"
+#include "sim/game_record.h"
 #include "sim/stage_results.h"
 
 int32_t title_best_steps = 0;
+ResultsView results_view{};
 
 namespace {
 
 constexpr int32_t STEPS_PER_SECOND = 60;
 constexpr float TITLE_OPTIONS_Y = 818.0f;
-constexpr float TITLE_BEST_Y = 858.0f;
+constexpr float TITLE_STAGES_Y = 842.0f;
+constexpr float TITLE_BEST_Y = 876.0f;
+constexpr float STAGE_TITLE_Y = 448.0f;
+constexpr float CHOICES_Y = 878.0f;
+constexpr float CHOICE_HEIGHT = 51.0f;
+constexpr float CHOICE_GAP = 16.0f;
+constexpr float CHOICES_WIDTH = 900.0f;
 constexpr float RESULTS_Y = 520.0f;
 constexpr float RESULTS_PITCH = 56.0f;
 constexpr float LABEL_RIGHT = 500.0f;
@@ -57,24 +65,61 @@ TimeText stage_time_text(int32_t steps) {
     return out;
 }
 
+namespace {
+
+// The choices as a row of bars across the screen, the chosen one lit.
+void draw_choices() {
+    const size_t count = results_view.labels.size();
+    if (!results_view.shown || count == 0) return;
+    const float width = (CHOICES_WIDTH - CHOICE_GAP * static_cast<float>(count - 1)) / static_cast<float>(count);
+    float x = 512.0f - CHOICES_WIDTH / 2;
+    for (size_t i = 0; i < count; ++i) {
+        const bool chosen = static_cast<int32_t>(i) == results_view.chosen;
+        DrawRectangleRec(Rectangle{x, CHOICES_Y, width, CHOICE_HEIGHT}, chosen ? ORANGE : Fade(BLACK, 0.6f));
+        const char *label = results_view.labels[i].c_str();
+        const float size = static_cast<float>(font_16x_bubble.baseSize * RESULTS_SCALE);
+        const float text_width = MeasureTextEx(font_16x_bubble, label, size, TEXT_SPACING).x;
+        draw_shadowed(label, x + static_cast<float>(static_cast<int>((width - text_width) / 2)), CHOICES_Y + 10,
+                      RESULTS_SCALE, chosen ? RED : GRAY);
+        x += width + CHOICE_GAP;
+    }
+}
+
+}  // namespace
+
+std::string time_against_best(int32_t steps, int32_t best) {
+    const int32_t difference = steps - best;
+    return (difference < 0 ? "-" : "+") + std::string(stage_time_text(difference < 0 ? -difference : difference).text);
+}
+
 void draw_title_extras() {
     draw_centred_shadowed("O / SELECT - OPTIONS", TITLE_OPTIONS_Y, 1, WHITE);
+    draw_centred_shadowed("L / Y - MORE STAGES", TITLE_STAGES_Y, 1, WHITE);
     if (title_best_steps <= 0) return;
     const std::string line = std::string("BEST TIME ") + stage_time_text(title_best_steps).text;
     draw_centred_shadowed(line.c_str(), TITLE_BEST_Y, 2, YELLOW);
 }
 
 void draw_summary_results() {
+    if (const char *title = banner_text(BANNER_STAGE)) draw_centred_shadowed(title, STAGE_TITLE_Y, RESULTS_SCALE, WHITE);
     DrawRectangleRounded(RESULTS_BACKING, 0.1f, 8, BACKING);
     const StageResults &r = won_stage.results;
     draw_result(0, "TIME", stage_time_text(r.steps).text, WHITE);
     draw_result(1, "PEOPLE FED", std::to_string(r.fed), WHITE);
     draw_result(2, "DROPS USED", std::to_string(r.drops_used), WHITE);
     draw_result(3, "BOMBS USED", std::to_string(r.bombs_used), WHITE);
-    // A stage of the player's own keeps no best time.
-    if (won_stage.best_steps <= 0) return;
     draw_result(4, "BEST TIME", stage_time_text(won_stage.best_steps).text, won_stage.new_best ? YELLOW : WHITE);
-    if (won_stage.new_best) draw_centred_shadowed("NEW BEST!", RESULTS_Y + RESULTS_PITCH * 5, RESULTS_SCALE, YELLOW);
+    const float against_y = RESULTS_Y + RESULTS_PITCH * 5;
+    const int32_t earlier = won_stage.earlier_best;
+    if (won_stage.new_best && earlier > 0) {
+        const std::string line = "NEW BEST! " + time_against_best(r.steps, earlier);
+        draw_centred_shadowed(line.c_str(), against_y, RESULTS_SCALE, YELLOW);
+    } else if (won_stage.new_best) {
+        draw_centred_shadowed("NEW BEST!", against_y, RESULTS_SCALE, YELLOW);
+    } else {
+        draw_result(5, "AGAINST BEST", time_against_best(r.steps, won_stage.best_steps), WHITE);
+    }
+    draw_choices();
 }
 
 void reset_title_best() { title_best_steps = 0; }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct TimeText {
     char text[16];
@@ -14,6 +16,17 @@ TimeText stage_time_text(int32_t steps);
 extern int32_t title_best_steps;
 // No best time shown, as the program starts.
 void reset_title_best();
+
+// The summary's choices, filled in by the screen flow once it has faded in.
+struct ResultsView {
+    bool shown;
+    std::vector<std::string> labels;
+    int32_t chosen;
+};
+extern ResultsView results_view;
+
+// "+00:03.50" for a time behind the best, "-00:01.20" for one that beat it.
+std::string time_against_best(int32_t steps, int32_t best);
 
 void draw_title_extras();
 void draw_summary_results();

@@ -10,6 +10,7 @@
 #include "draw/rings.h"
 #include "draw/screens.h"
 #include "draw/sprites.h"
+#include "draw/stage_list_draw.h"
 #include "draw/tentacles.h"
 #include "draw/text_boxes.h"
 #include "shell/assets.h"
@@ -81,6 +82,7 @@ void draw_screen_layer() {
             if (banner_kind != -1) draw_banner(banner_kind);
             break;
         case SCREEN_SUMMARY: draw_summary_screen(); break;
+        case SCREEN_STAGE_LIST: draw_stage_list_screen(); break;
         default: break;
     }
 }

@@ -37,6 +37,8 @@ const CommandOption options_table[] = {
      [](LaunchOptions &o, const std::string &value) { o.stage_file = value; return true; }},
     {"--check-stage", "MAP.png", "check a custom stage and list its problems, then exit",
      [](LaunchOptions &o, const std::string &value) { o.check_stage_file = value; return true; }},
+    {"--list-stages", nullptr, "list the stages of the stage list with their best times, then exit",
+     [](LaunchOptions &o, const std::string &) { o.list_stages = true; return true; }},
 };
 
 struct ControlLine {
@@ -53,6 +55,7 @@ const ControlLine controls[] = {
     {"P / gamepad Start", "pause and resume; the game also pauses when its window loses the focus"},
     {"Tab / LB, RB (held)", "fast-forward: the stage runs three times as fast"},
     {"O / gamepad Select", "the options: volume, full screen, vsync, keys"},
+    {"L / gamepad Y", "on the title: the stage list, more stages to play"},
     {"Enter, Space", "confirm in the menu, as Z does"},
     {"Left Alt / Left Ctrl", "zoom in / out"},
     {"Left Shift", "zoom back"},

@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool show_version = false;
     std::string stage_file;         // --stage: a custom stage's map to play
     std::string check_stage_file;   // --check-stage: a map to check, then exit
+    bool list_stages = false;       // --list-stages: print the stage list, then exit
     int volume = -1;                // --mute or --volume: this run's volume, 0 to 10; -1 the saved one
 };
 

@@ -136,6 +136,13 @@ std::string saved_file_path(SavedFileKind kind) {
     return joined(folder, file_name(kind));
 }
 
+std::string player_stages_folder() {
+    const std::string folder =
+        folder_chosen ? chosen_folder : saved_files_folder(SAVED_PROGRESS, process_environment);
+    if (folder.empty()) return "";
+    return joined(folder, "stages");
+}
+
 FileText read_saved_file(const std::string &path, size_t limit) {
     std::error_code error;
     if (!fs::exists(path, error)) return {error ? ReadStatus::UNREADABLE : ReadStatus::MISSING, ""};

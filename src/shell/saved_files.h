@@ -30,6 +30,10 @@ void use_saved_files_folder(const std::string &folder);
 // The full path of a kind's file now; empty when saving is switched off.
 std::string saved_file_path(SavedFileKind kind);
 
+// The folder of the player's own stages, "stages" beside progress.ini;
+// empty when saving is switched off.
+std::string player_stages_folder();
+
 constexpr size_t SAVED_FILE_LIMIT = 64 * 1024;
 
 enum class ReadStatus { OK, MISSING, UNREADABLE, TOO_LARGE };

@@ -11,6 +11,8 @@
 #include "shell/pointer.h"
 #include "shell/progress.h"
 #include "shell/screen_state.h"
+#include "shell/stage_files.h"
+#include "shell/stage_list_screen.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
 #include "shell/window.h"
@@ -21,6 +23,7 @@
 #include "sim/spawners.h"
 #include "sim/stage_results.h"
 #include "sim/text_boxes.h"
+#include "world/custom_stage.h"
 #include "stage/stage_loading.h"
 #include "world/grid.h"
 
@@ -84,11 +87,21 @@ void confirm_delay() {
     }
 }
 
-// Keeps the results of the stage just won for the summary and saves a new best time.
+// Keeps the results of the stage just won for the summary and saves a new
+// best time: the built-in stages' under their number, any other stage's
+// under its files' checksum.
 void note_won_stage() {
     won_stage.results = stage_results;
-    won_stage.new_best = record_stage_time(stage_index, stage_results.steps);
-    won_stage.best_steps = best_stage_time(stage_index);
+    const int32_t steps = stage_results.steps;
+    if (stage_index == CUSTOM_STAGE) {
+        won_stage.earlier_best = best_checksum_time(custom_stage_checksum);
+        won_stage.new_best = record_checksum_time(custom_stage_checksum, steps);
+        won_stage.best_steps = best_checksum_time(custom_stage_checksum);
+    } else {
+        won_stage.earlier_best = best_stage_time(stage_index);
+        won_stage.new_best = record_stage_time(stage_index, steps);
+        won_stage.best_steps = best_stage_time(stage_index);
+    }
 }
 
 // Keeps the world running until the fade to black has finished.
@@ -106,20 +119,41 @@ int run_screen_flow(int32_t opening_stage) {
         if (opening_stage != -1) {
             stage_index = opening_stage;
             opening_stage = -1;
-            play_stage();
+            play_built_in_stages();
             continue;
         }
         title_best_steps = best_stage_time(MAIN_STAGE);
         const int32_t choice = title_menu();
         if (choice == MENU_EXIT) return 0;
         stage_index = choice == MENU_TUTORIAL ? 0 : 1;
-        // A won tutorial leads straight into the main game.
-        for (;;) {
-            play_stage();
-            if (stage_index != 0) break;
-            stage_index = 1;
-        }
+        play_built_in_stages();
     }
+}
+
+void play_built_in_stages() {
+    for (;;) {
+        // After the tutorial comes the main stage; after any other, the stage list's first.
+        const bool tutorial = stage_index == 0;
+        results_offer = {tutorial || stage_list_has_stages(), false, tutorial ? RESULT_NEXT : RESULT_TITLE};
+        const ResultChoice choice = play_stage();
+        if (choice == RESULT_RETRY) {
+            restart_stage();
+            continue;
+        }
+        if (choice == RESULT_NEXT && tutorial) {
+            // A won tutorial leads straight into the main game.
+            stage_index = 1;
+            continue;
+        }
+        if (choice == RESULT_NEXT) run_stage_list(0);
+        return;
+    }
+}
+
+void restart_stage() {
+    const int32_t stage = stage_index;
+    new_game_reset();
+    stage_index = stage;
 }
 
 void new_game_reset() {
@@ -181,6 +215,11 @@ int32_t title_menu() {
             picker = RowPicker{};
             continue;
         }
+        if (stage_list_requested()) {
+            run_stage_list();
+            confirm_latch = false;
+            continue;
+        }
         step_menu_selection();
         if (pick_title_entry(picker)) break;
         if (confirm_down()) {
@@ -194,7 +233,7 @@ int32_t title_menu() {
     return menu_selection;
 }
 
-void play_stage() {
+ResultChoice play_stage() {
     screen_state = SCREEN_PLAYING;
     reset_stage(stage_index);
     watch_focus();
@@ -209,24 +248,24 @@ void play_stage() {
     }
     note_won_stage();
     finish_stage_fade();
-    stage_summary();
+    const ResultChoice choice = stage_summary();
     stage_complete = 0;
+    return choice;
 }
 
-void stage_summary() {
+ResultChoice stage_summary() {
     screen_state = SCREEN_SUMMARY;
     camera.rotation = 0.0f;
     camera.zoom = 1.0f;
     start_fade(BLACK, 1.0f, -0.04f);
     while (fade_alpha > 0.0f) next_frame();
-    RowPicker picker;
-    do {
-        next_frame();
-    } while (!confirm_down() && !pointer_clicked(picker));
+    const ResultChoice choice = choose_result();
     play_sound(SFX_CONFIRM);
     banner_kind = -1;
     // A Z still held here must not count as a confirm on the title.
     do {
         next_frame();
     } while (confirm_down());
+    hide_results_choices();
+    return choice;
 }

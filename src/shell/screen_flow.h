@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "shell/results_choices.h"
 
 // Z, Enter, Space or the gamepad's lower face button, in either input mode:
 // the menus take a confirm when it is let go of.
@@ -15,7 +16,15 @@ int run_screen_flow(int32_t opening_stage = -1);
 void new_game_reset();
 // The title menu: returns the confirmed entry after the confirm delay.
 int32_t title_menu();
-// Plays stage_index until it is won, then shows the summary.
-void play_stage();
-// Fades in the summary, waits for a confirm and its release.
-void stage_summary();
+// Plays stage_index (the tutorial, the main stage or a custom stage given at
+// start-up) and whatever the summary's choices lead to, until they lead
+// back to the title.
+void play_built_in_stages();
+// A new game's reset that keeps stage_index, to play the same stage afresh.
+void restart_stage();
+// Plays stage_index until it is won, then shows the summary; returns the
+// choice taken there.
+ResultChoice play_stage();
+// Fades in the summary, waits for a confirm and its release; returns the
+// highlighted choice.
+ResultChoice stage_summary();

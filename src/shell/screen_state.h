@@ -11,6 +11,7 @@ enum ScreenState : int32_t {
     SCREEN_TITLE = 0,
     SCREEN_PLAYING = 2,
     SCREEN_SUMMARY = 3,
+    SCREEN_STAGE_LIST = 4,
 };
 
 enum MenuEntry : int32_t {

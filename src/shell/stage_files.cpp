@@ -106,24 +106,32 @@ bool read_stage_files(const std::string &map_path, StageOnDisk *out, std::vector
     return false;
 }
 
-bool read_and_check_stage(const std::string &map_path, FILE *out, uint32_t *checksum) {
+uint32_t custom_stage_checksum = 0;
+
+bool check_stage_files(const std::string &map_path, ProblemNames names, std::vector<std::string> *lines,
+                       uint32_t *checksum) {
     StageOnDisk stage;
-    std::vector<std::string> errors;
-    if (!read_stage_files(map_path, &stage, &errors)) {
-        for (const std::string &e : errors) std::fprintf(out, "%s\n", e.c_str());
-        return false;
-    }
+    if (!read_stage_files(map_path, &stage, lines)) return false;
     std::vector<StageProblem> warnings;
     const std::vector<StageProblem> problems = check_stage(stage.map, stage.file, &warnings);
     UnloadImage(stage.map);
-    for (const StageProblem &p : problems) {
-        std::fprintf(out, "%s\n", format_problem(p, stage.map_path, stage.stage_path).c_str());
-    }
-    for (const StageProblem &p : warnings) {
-        std::fprintf(out, "%s\n", format_problem(p, stage.map_path, stage.stage_path).c_str());
-    }
+    const bool whole = names == ProblemNames::PATHS;
+    const std::string map_name = whole ? stage.map_path : std::filesystem::path(stage.map_path).filename().string();
+    const std::string stage_name =
+        whole ? stage.stage_path : std::filesystem::path(stage.stage_path).filename().string();
+    for (const StageProblem &p : problems) lines->push_back(format_problem(p, map_name, stage_name));
+    for (const StageProblem &p : warnings) lines->push_back(format_problem(p, map_name, stage_name));
     if (checksum) *checksum = stage.checksum;
-    return problems.empty();
+    if (!problems.empty()) return false;
+    custom_stage_checksum = stage.checksum;
+    return true;
+}
+
+bool read_and_check_stage(const std::string &map_path, FILE *out, uint32_t *checksum) {
+    std::vector<std::string> lines;
+    const bool playable = check_stage_files(map_path, ProblemNames::PATHS, &lines, checksum);
+    for (const std::string &line : lines) std::fprintf(out, "%s\n", line.c_str());
+    return playable;
 }
 
 bool prepare_stage_to_play(const std::string &map_path, uint32_t *checksum) {

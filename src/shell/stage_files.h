@@ -25,6 +25,20 @@ std::string stage_file_path(const std::string &map_path);
 // when either cannot be used.
 bool read_stage_files(const std::string &map_path, StageOnDisk *out, std::vector<std::string> *errors);
 
+// How the checker's lines name the files: by the paths given, or by the
+// files' names alone (short enough for the screen).
+enum class ProblemNames { PATHS, FILE_NAMES };
+
+// Reads and checks a stage, adding one line per problem to `lines`; true
+// when there is none, and the stage is then installed as the custom stage
+// and its checksum kept in custom_stage_checksum. `checksum` (may be
+// nullptr) receives the files' checksum whenever they could be read.
+bool check_stage_files(const std::string &map_path, ProblemNames names, std::vector<std::string> *lines,
+                       uint32_t *checksum);
+// The checksum of the custom stage last installed by a check that passed:
+// its best time is kept under it.
+extern uint32_t custom_stage_checksum;
+
 // Reads and checks a stage, writing one line per problem to `out`; true when
 // there is none. The stage is left installed as the custom stage when it
 // could be read.

@@ -16,8 +16,9 @@ extern StageResults stage_results;
 // The stage last won, as the summary shows it.
 struct WonStage {
     StageResults results;
-    int32_t best_steps;   // the stage's best time, this one included
-    bool new_best;        // this time is the best (or the first)
+    int32_t best_steps;      // the stage's best time, this one included
+    int32_t earlier_best;    // the best before this run; 0 for none
+    bool new_best;           // this time is the best (or the first)
 };
 
 extern WonStage won_stage;

@@ -1,0 +1,153 @@
+#include "shell/stage_list_screen.h"
+
+#include "draw/stage_list_draw.h"
+#include "raylib.h"
+#include "shell/frame.h"
+#include "shell/menu_inputs.h"
+#include "shell/pause.h"
+#include "shell/screen_flow.h"
+#include "shell/seam.h"
+#include "shell/sound.h"
+#include "shell/stage_files.h"
+#include "sim/game_record.h"
+#include "world/custom_stage.h"
+
+namespace {
+
+ButtonEdge list_button = {GAMEPAD_BUTTON_RIGHT_FACE_UP, false};
+
+const char *source_name(StageSource source) {
+    switch (source) {
+        case StageSource::PACK: return "FROM THE GAME'S PACK";
+        case StageSource::EXAMPLES: return "AN EXAMPLE STAGE";
+        case StageSource::OWN: return "ONE OF YOUR STAGES";
+    }
+    return "";
+}
+
+void show_list(const std::vector<ListedStage> &list, int32_t chosen) {
+    StageListView &view = stage_list_view;
+    view.rows.clear();
+    for (const ListedStage &stage : list) view.rows.push_back({stage.title, size_label(stage), best_time_label(stage)});
+    view.first_shown = scrolled_first_row(view.first_shown, chosen, STAGE_LIST_ROWS_SHOWN);
+    view.chosen = chosen;
+    view.about = list.empty() ? "" : source_name(list[static_cast<size_t>(chosen)].source);
+    view.help[0] = "UP/DOWN - CHOOSE   Z/ENTER - PLAY";
+    view.help[1] = "O/BACKSPACE - BACK";
+    view.problems.clear();
+}
+
+// Waits until the keys that left a screen are let go of, so that they do
+// not act on the next one.
+void wait_for_menu_release() {
+    while (held_inputs().confirm || held_inputs().back) next_frame();
+}
+
+// Checks the stage and plays it afresh; false (after showing the problems)
+// when it cannot be played.
+bool play_listed(const ListedStage &stage, bool has_next, ResultChoice *choice) {
+    std::vector<std::string> lines;
+    if (!check_stage_files(stage.map_path, ProblemNames::FILE_NAMES, &lines, nullptr)) {
+        new_game_reset();   // the check leaves the stage's remains in the world
+        show_stage_problems(stage.title, lines);
+        return false;
+    }
+    new_game_reset();
+    stage_index = CUSTOM_STAGE;
+    results_offer = {has_next, true, RESULT_LIST};
+    *choice = play_stage();
+    return true;
+}
+
+}  // namespace
+
+bool stage_list_requested() {
+    const bool key = seam.key_pressed(KEY_L);
+    const bool button = button_pressed(list_button);
+    return key || button;
+}
+
+bool stage_list_has_stages() { return !gather_stage_list().empty(); }
+
+int32_t scrolled_first_row(int32_t first, int32_t chosen, int32_t rows_shown) {
+    if (chosen < first) return chosen;
+    if (chosen >= first + rows_shown) return chosen - rows_shown + 1;
+    return first < 0 ? 0 : first;
+}
+
+ResultChoice play_listed_stages(const std::vector<ListedStage> &list, size_t *index) {
+    ResultChoice choice = RESULT_LIST;
+    while (*index < list.size()) {
+        if (!play_listed(list[*index], *index + 1 < list.size(), &choice)) return RESULT_LIST;
+        if (choice == RESULT_NEXT) ++*index;
+        if (choice != RESULT_RETRY && choice != RESULT_NEXT) break;
+    }
+    new_game_reset();
+    return choice == RESULT_TITLE ? RESULT_TITLE : RESULT_LIST;
+}
+
+void show_stage_problems(const std::string &name, const std::vector<std::string> &lines) {
+    const int32_t state_before = screen_state;
+    screen_state = SCREEN_STAGE_LIST;
+    StageListView &view = stage_list_view;
+    view.problems_title = name;
+    view.problems = lines;
+    view.help[0] = "MEND THE STAGE AND TRY AGAIN";
+    view.help[1] = "Z/ENTER OR O/BACKSPACE - BACK";
+    play_sound(SFX_MENU_MOVE);
+    MenuInputs before = held_inputs();
+    for (;;) {
+        next_frame();
+        const MenuInputs now = held_inputs();
+        if ((now.confirm && !before.confirm) || (now.back && !before.back)) break;
+        before = now;
+    }
+    wait_for_menu_release();
+    view.problems.clear();
+    screen_state = state_before;
+}
+
+void run_stage_list(int32_t play_first) {
+    const std::vector<ListedStage> list = gather_stage_list();
+    int32_t chosen = 0;
+    stage_list_view.first_shown = 0;
+    bool played = false;
+    bool to_title = false;
+    if (play_first >= 0 && static_cast<size_t>(play_first) < list.size()) {
+        size_t index = static_cast<size_t>(play_first);
+        to_title = play_listed_stages(list, &index) == RESULT_TITLE;
+        chosen = static_cast<int32_t>(index);
+        played = true;
+    }
+    const int32_t count = static_cast<int32_t>(list.size());
+    MenuInputs before = held_inputs();
+    bool confirm_latch = false;
+    while (!to_title) {
+        screen_state = SCREEN_STAGE_LIST;
+        show_list(list, chosen);
+        next_frame();
+        const MenuInputs now = held_inputs();
+        if (now.back && !before.back) break;
+        const int32_t by = (now.down && !before.down ? 1 : 0) - (now.up && !before.up ? 1 : 0);
+        if (by != 0 && chosen + by >= 0 && chosen + by < count) {
+            chosen += by;
+            play_sound(SFX_MENU_MOVE);
+        }
+        before = now;
+        if (now.confirm) {
+            confirm_latch = true;
+            continue;
+        }
+        if (!confirm_latch || count == 0) continue;
+        confirm_latch = false;
+        play_sound(SFX_CONFIRM);
+        size_t index = static_cast<size_t>(chosen);
+        to_title = play_listed_stages(list, &index) == RESULT_TITLE;
+        chosen = static_cast<int32_t>(index);
+        played = true;
+        before = held_inputs();
+    }
+    if (!to_title) wait_for_menu_release();
+    if (played) new_game_reset();
+    screen_state = SCREEN_TITLE;
+}

@@ -1,0 +1,31 @@
+// The stage list screen, opened from the title with L or the gamepad's Y:
+// Up and Down choose a stage, a confirm (on its release) checks and plays
+// it, O, Backspace or the gamepad's Select or B go back to the title. A
+// stage that cannot be played shows its problems instead.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/results_choices.h"
+#include "shell/stage_list.h"
+
+// True when L or the gamepad's Y has just been pressed.
+bool stage_list_requested();
+// Whether the stage list has any stage to offer as the next one.
+bool stage_list_has_stages();
+// Runs the stage list until the player goes back or a stage's summary leads
+// to the title; with play_first (not -1) that entry is played at once. The
+// game is reset to a new game's title before it returns.
+void run_stage_list(int32_t play_first = -1);
+
+// Plays the list's stage at *index and whatever its summary leads to (a
+// retry, the next stage); returns RESULT_LIST or RESULT_TITLE, with *index
+// at the stage last played. A stage that cannot be played shows its
+// problems and gives RESULT_LIST.
+ResultChoice play_listed_stages(const std::vector<ListedStage> &list, size_t *index);
+// Shows a stage's problems until a confirm or back is pressed and let go.
+void show_stage_problems(const std::string &name, const std::vector<std::string> &lines);
+// The first row shown so that `chosen` stays in view.
+int32_t scrolled_first_row(int32_t first, int32_t chosen, int32_t rows_shown);
