@@ -22,7 +22,7 @@ constexpr float STAGE_TITLE_Y = 448.0f;
 constexpr float CHOICES_Y = 878.0f;
 constexpr float CHOICE_HEIGHT = 51.0f;
 constexpr float CHOICE_GAP = 16.0f;
-constexpr float CHOICES_WIDTH = 900.0f;
+constexpr float CHOICE_PADDING = 20.0f;
 constexpr float RESULTS_Y = 520.0f;
 constexpr float RESULTS_PITCH = 56.0f;
 constexpr float LABEL_RIGHT = 500.0f;
@@ -67,20 +67,25 @@ TimeText stage_time_text(int32_t steps) {
 
 namespace {
 
-// The choices as a row of bars across the screen, the chosen one lit.
+float label_width(const char *label) {
+    const float size = static_cast<float>(font_16x_bubble.baseSize * RESULTS_SCALE);
+    return MeasureTextEx(font_16x_bubble, label, size, TEXT_SPACING).x;
+}
+
+// The choices as a row of bars, each as wide as its word, centred across
+// the screen; the chosen one lit.
 void draw_choices() {
     const size_t count = results_view.labels.size();
     if (!results_view.shown || count == 0) return;
-    const float width = (CHOICES_WIDTH - CHOICE_GAP * static_cast<float>(count - 1)) / static_cast<float>(count);
-    float x = 512.0f - CHOICES_WIDTH / 2;
+    float total = CHOICE_GAP * static_cast<float>(count - 1);
+    for (const std::string &label : results_view.labels) total += label_width(label.c_str()) + 2 * CHOICE_PADDING;
+    float x = static_cast<float>(static_cast<int>(512.0f - total / 2));
     for (size_t i = 0; i < count; ++i) {
         const bool chosen = static_cast<int32_t>(i) == results_view.chosen;
-        DrawRectangleRec(Rectangle{x, CHOICES_Y, width, CHOICE_HEIGHT}, chosen ? ORANGE : Fade(BLACK, 0.6f));
         const char *label = results_view.labels[i].c_str();
-        const float size = static_cast<float>(font_16x_bubble.baseSize * RESULTS_SCALE);
-        const float text_width = MeasureTextEx(font_16x_bubble, label, size, TEXT_SPACING).x;
-        draw_shadowed(label, x + static_cast<float>(static_cast<int>((width - text_width) / 2)), CHOICES_Y + 10,
-                      RESULTS_SCALE, chosen ? RED : GRAY);
+        const float width = label_width(label) + 2 * CHOICE_PADDING;
+        DrawRectangleRec(Rectangle{x, CHOICES_Y, width, CHOICE_HEIGHT}, chosen ? ORANGE : Fade(BLACK, 0.6f));
+        draw_shadowed(label, x + CHOICE_PADDING, CHOICES_Y + 10, RESULTS_SCALE, chosen ? RED : GRAY);
         x += width + CHOICE_GAP;
     }
 }
@@ -117,7 +122,7 @@ void draw_summary_results() {
     } else if (won_stage.new_best) {
         draw_centred_shadowed("NEW BEST!", against_y, RESULTS_SCALE, YELLOW);
     } else {
-        draw_result(5, "AGAINST BEST", time_against_best(r.steps, won_stage.best_steps), WHITE);
+        draw_result(5, "OVER BEST", time_against_best(r.steps, won_stage.best_steps), WHITE);
     }
     draw_choices();
 }

@@ -18,3 +18,7 @@ add_test(NAME assets.examples_plan
          COMMAND $<TARGET_FILE:contact_sheet> --plan ${CMAKE_SOURCE_DIR}/assets
                  ${CMAKE_SOURCE_DIR}/examples/long_street.png ${CMAKE_BINARY_DIR}/long_street_plan.png)
 set_tests_properties(assets.examples_plan PROPERTIES LABELS assets)
+
+# The stage list in the game's window: L on the title opens it, an entry plays.
+add_window_test(NAME window.stage_list
+                COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/stage_list_test.sh ${CMAKE_BINARY_DIR})

@@ -328,6 +328,32 @@ TEST_F(SavedState, ProgressKeepsTheBestTimeOfEachStage) {
     EXPECT_EQ(best_stage_time(1), 8000);
 }
 
+TEST_F(SavedState, ProgressKeepsEveryOtherStagesBestUnderItsChecksum) {
+    EXPECT_TRUE(record_stage_time(1, 9000));
+    EXPECT_TRUE(record_checksum_time(0x00c0ffeeu, 4000));
+    EXPECT_FALSE(record_checksum_time(0x00c0ffeeu, 4100));
+    EXPECT_TRUE(record_checksum_time(0xdeadbeefu, 700));
+    EXPECT_FALSE(record_checksum_time(0x12345678u, 0));
+    EXPECT_EQ(contents("progress.ini"), "# VORNASH progress: the best time of each stage won, in steps of 1/60 s.\n"
+                                        "best_steps_main = 9000\n"
+                                        "best_steps_00c0ffee = 4000\n"
+                                        "best_steps_deadbeef = 700\n");
+    progress = Progress{};
+    EXPECT_EQ(capture_stdout(load_progress), "");
+    EXPECT_EQ(best_checksum_time(0x00c0ffeeu), 4000);
+    EXPECT_EQ(best_checksum_time(0xdeadbeefu), 700);
+    EXPECT_EQ(best_checksum_time(0x12345678u), 0);
+    EXPECT_EQ(best_stage_time(1), 9000);
+
+    // Keys that only look like a checksum's are unknown entries.
+    for (const char *bad : {"best_steps_c0ffee = 5\n", "best_steps_00c0ffee0 = 5\n", "best_steps_0000000g = 5\n",
+                            "best_steps_deadbeef = 0\n"}) {
+        std::vector<std::string> problems;
+        EXPECT_TRUE(parse_progress(bad, &problems).stage_best_steps.empty()) << bad;
+        EXPECT_EQ(problems.size(), 1u) << bad;
+    }
+}
+
 TEST_F(SavedState, BadProgressIsReportedAndNotOverwrittenByLoading) {
     const std::string text = "best_steps_main = 7000\nbest_steps_tutorial = soon\nlevel = 3\nbest_steps_main_x = 1\n";
     put("progress.ini", text);
@@ -347,7 +373,7 @@ TEST_F(SavedState, BadProgressIsReportedAndNotOverwrittenByLoading) {
 TEST(SavedFilesFuzz, ParsersTakeAnyBytes) {
     std::mt19937 random(20261221);
     const std::string pieces[] = {"volume", "=", " ", "\n", "\r", "key_attract", "Q", "F1", "on", "-", "9", "#",
-                                  "best_steps_main", "\xff", std::string(1, '\0'), "99999999999999999999"};
+                                  "best_steps_main", "best_steps_0a1b2c3d", "\xff", std::string(1, '\0'), "99999999999999999999"};
     for (int round = 0; round < 3000; ++round) {
         std::string text;
         const int length = static_cast<int>(random() % (round % 100 == 0 ? 200000 : 400));
@@ -365,6 +391,7 @@ TEST(SavedFilesFuzz, ParsersTakeAnyBytes) {
         ASSERT_TRUE(bindings_valid(s.keys));
         const Progress p = parse_progress(text, &problems);
         for (int32_t best : p.best_steps) ASSERT_GE(best, 0);
+        for (const auto &[checksum, best] : p.stage_best_steps) ASSERT_GT(best, 0);
         ASSERT_FALSE(ini_warning("settings.ini", problems).empty());
     }
 }

@@ -23,6 +23,11 @@
 #include "stage/stage_check.h"
 #include "support/test_seam.h"
 #include "world/grid.h"
+#include "draw/results.h"
+#include "draw/stage_list_draw.h"
+#include "shell/progress.h"
+#include "shell/stage_files.h"
+#include "support/stage_folders.h"
 
 namespace {
 
@@ -350,6 +355,158 @@ TEST_F(ScreenFlow, ACustomStageOpensWithoutTheTitleAndWinningItLeadsToTheTitle) 
     EXPECT_EQ(banner, "RING ROAD");
     EXPECT_EQ(end_of(5).screen_state, SCREEN_TITLE);
     EXPECT_EQ(count_sounds(SFX_CONFIRM), 1) << "the summary's confirm only: the title was never passed";
+}
+
+// The stage list and the summary's choices, on stages in folders of the test's own.
+class StageListFlow : public ScreenFlow {
+protected:
+    StageFolders folders;
+    Progress progress_before = progress;
+
+    void SetUp() override {
+        ScreenFlow::SetUp();
+        progress = Progress{};
+        StageFolders::copy_example("long_street", folders.pack, "01_street");
+        StageFolders::copy_example("pumpkin_square", folders.pack, "02_square");
+    }
+    void TearDown() override {
+        remove_custom_stage();
+        fill_stage_table();
+        progress = progress_before;
+        ScreenFlow::TearDown();
+    }
+
+    static Stretch press(int key) {
+        return {{}, 1, nullptr, [key] { platform.keys_pressed = {key}; }};
+    }
+    static Stretch until_screen(int32_t state) {
+        return {{}, 0, [state] { return on_screen(state); }, [] { platform.keys_pressed.clear(); }};
+    }
+    // Wins the stage being played at once and waits for the summary's choices.
+    static std::vector<Stretch> win() {
+        return {{{}, 0, [] { return on_screen(SCREEN_SUMMARY); }, [] { game.meter_segments = 10; }},
+                hold_until({}, [] { return on_screen(SCREEN_SUMMARY) && fade_alpha <= 0.0f; }), hold({}, 2)};
+    }
+    // From the title: opens the list, takes `down` steps down it and plays that stage.
+    static std::vector<Stretch> play_from_list(int down) {
+        std::vector<Stretch> script = {hold({}, 2), press(KEY_L), until_screen(SCREEN_STAGE_LIST), hold({}, 2)};
+        for (int i = 0; i < down; ++i) {
+            script.push_back(hold({KEY_DOWN}, 2));
+            script.push_back(hold({}, 2));
+        }
+        script.push_back(hold({KEY_Z}, 2));
+        script.push_back(until_screen(SCREEN_PLAYING));
+        return script;
+    }
+    static std::vector<Stretch> joined(std::vector<std::vector<Stretch>> parts) {
+        std::vector<Stretch> all;
+        for (auto &part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }
+};
+
+TEST_F(StageListFlow, LOpensTheListAnEntryPlaysAndItsBestTimeIsKeptAndShown) {
+    std::string banner;
+    uint32_t checksum = 0;
+    std::string shown_best;
+    size_t rows = 0;
+    const auto note_stage = [&] {
+        banner = banner_text(BANNER_STAGE);
+        checksum = custom_stage_checksum;
+    };
+    const auto note_list = [&] {
+        rows = stage_list_view.rows.size();
+        shown_best = stage_list_view.rows.at(1).best;
+    };
+    run(joined({play_from_list(1),
+                {{{}, 1, nullptr, note_stage}},
+                win(),
+                {hold({KEY_Z}, 3), until_screen(SCREEN_STAGE_LIST), {{}, 2, nullptr, note_list},
+                 hold({KEY_BACKSPACE}, 2), until_screen(SCREEN_TITLE), hold({}, 2)}}));
+    EXPECT_EQ(banner, "PUMPKIN SQUARE");
+    EXPECT_EQ(stage_index, 0) << "back on the title, a new game";
+    EXPECT_EQ(rows, 2u);
+    const int32_t best = best_checksum_time(checksum);
+    EXPECT_GT(best, 0);
+    EXPECT_EQ(shown_best, stage_time_text(best).text);
+    std::vector<std::string> problems;
+    const Progress saved = parse_progress(read_saved_file(saved_file_path(SAVED_PROGRESS)).text, &problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(saved.stage_best_steps.at(checksum), best) << "saved under the stage's checksum";
+    EXPECT_EQ(saved.best_steps[1], 0) << "the main stage's best is its own";
+}
+
+TEST_F(StageListFlow, TheSummaryChoicesDoWhatTheySay) {
+    struct Case {
+        const char *name;
+        std::set<int> moves;   // the key pressed `presses` times
+        int presses;
+        int32_t screen;        // where the confirm leads
+        const char *playing;   // the stage then played, if any
+    };
+    const Case cases[] = {
+        {"retry", {KEY_LEFT}, 2, SCREEN_PLAYING, "LONG STREET"},
+        {"next", {KEY_LEFT}, 1, SCREEN_PLAYING, "PUMPKIN SQUARE"},
+        {"stage list (Z alone)", {}, 0, SCREEN_STAGE_LIST, nullptr},
+        {"title", {KEY_RIGHT}, 1, SCREEN_TITLE, nullptr},
+    };
+    for (const Case &c : cases) {
+        session = Session{};
+        platform = TestPlatform{};
+        std::string banner;
+        std::vector<Stretch> moves;
+        for (int i = 0; i < c.presses; ++i) {
+            moves.push_back(hold(c.moves, 2));
+            moves.push_back(hold({}, 2));
+        }
+        run(joined({play_from_list(0), win(), moves,
+                    {hold({KEY_Z}, 2), hold_until({}, [] { return !on_screen(SCREEN_SUMMARY); }),
+                     {{}, 1, nullptr, [&] { banner = on_screen(SCREEN_PLAYING) ? banner_text(BANNER_STAGE) : ""; }}}}));
+        EXPECT_EQ(screen_state, c.screen) << c.name;
+        EXPECT_EQ(banner, c.playing ? c.playing : "") << c.name;
+    }
+}
+
+TEST_F(StageListFlow, TheMainStageOffersTheListsFirstStageAsNextAndRetriesItself) {
+    struct Case {
+        int lefts;
+        int32_t stage;
+    };
+    for (const Case c : {Case{1, CUSTOM_STAGE}, Case{2, 1}}) {
+        session = Session{};
+        platform = TestPlatform{};
+        int32_t played = -1;
+        std::vector<Stretch> moves;
+        for (int i = 0; i < c.lefts; ++i) {
+            moves.push_back(hold({KEY_LEFT}, 2));
+            moves.push_back(hold({}, 2));
+        }
+        run(joined({{hold({KEY_DOWN}, 2), hold({}, 2), hold({KEY_Z}, 2), until_screen(SCREEN_PLAYING)}, win(), moves,
+                    {hold({KEY_Z}, 2), until_screen(SCREEN_PLAYING), {{}, 1, nullptr, [&] { played = game.stage; }}}}));
+        EXPECT_EQ(played, c.stage) << c.lefts << " presses left";
+    }
+}
+
+TEST_F(StageListFlow, AStageWithAFaultShowsItsProblemsAndGoesBackToTheList) {
+    StageFolders::copy_with_stray_colour("long_street", folders.own, "smudged", 5, 3);
+    std::vector<std::string> problems;
+    int32_t state_after = -1;
+    std::vector<Stretch> script = {hold({}, 2), press(KEY_L), until_screen(SCREEN_STAGE_LIST), hold({}, 2)};
+    for (int i = 0; i < 2; ++i) {
+        script.push_back(hold({KEY_DOWN}, 2));
+        script.push_back(hold({}, 2));
+    }
+    script.push_back(hold({KEY_Z}, 2));
+    script.push_back(hold_until({}, [] { return !stage_list_view.problems.empty(); }));
+    script.push_back({{}, 2, nullptr, [&] { problems = stage_list_view.problems; }});
+    script.push_back(hold({KEY_Z}, 2));
+    script.push_back(hold({}, 3));
+    script.push_back({{}, 1, nullptr, [&] { state_after = screen_state; }});
+    run(script);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("smudged.png: block (5, 3):"), std::string::npos) << problems[0];
+    EXPECT_EQ(state_after, SCREEN_STAGE_LIST);
+    EXPECT_TRUE(stage_list_view.problems.empty());
 }
 
 TEST(NewGameReset, KeepsTheDeviceAndTheFaderAndSpawnsTheCat) {

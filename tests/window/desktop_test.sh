@@ -194,6 +194,8 @@ installed_game)
     read_geometry
     sleep 1
     check_screen installed_title
+    "$prefix/bin/vornash" --list-stages | grep -q " $prefix/share/vornash/examples/long_street.png\$" ||
+        { restore_manifest; fail "the installed game does not list its examples"; }
     press Escape
     wait_for_exit "$game" "still running 5 s later" 5
     [ "$status" -eq 0 ] || { restore_manifest; fail "the installed game ended with $status"; }
@@ -251,7 +253,15 @@ command_line)
     [ "$lone_status" -ne 0 ] || fail "a lone binary without data exits with 0"
     [ "$(wc -l < "$work/lone.out")" -eq 1 ] || fail "a lone binary prints more than one line"
     grep -q "$work/lone/bin/" "$work/lone.out" || fail "the message does not name the folder looked in"
-    echo "PASS: help, version, an unknown option and a lone binary, all without a window"
+    # The stage list: the examples beside the build, then a stage of the player's own.
+    mkdir -p "$work/data/vornash/stages"
+    cp "$src/examples/long_street.png" "$work/data/vornash/stages/my_street.png"
+    XDG_DATA_HOME="$work/data" "$build/vornash" --list-stages > "$work/list.out" 2>&1 || fail "--list-stages"
+    grep -q "^PUMPKIN SQUARE  *NEW  *$build/examples/pumpkin_square.png\$" "$work/list.out" ||
+        fail "--list-stages does not list the examples: $(cat "$work/list.out")"
+    [ "$(tail -n1 "$work/list.out")" = "MY STREET                 NEW        $work/data/vornash/stages/my_street.png" ] ||
+        fail "--list-stages does not end with the player's stage: $(cat "$work/list.out")"
+    echo "PASS: help, version, an unknown option, a lone binary and the stage list, all without a window"
     ;;
 *)
     echo "unknown case $case_name"

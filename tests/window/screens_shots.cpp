@@ -4,7 +4,9 @@
 // pixels that must be visible. Run from the game's folder (gfx/ below it).
 #include <string>
 
+#include "draw/results.h"
 #include "draw/screens.h"
+#include "draw/stage_list_draw.h"
 #include "draw/world_draw.h"
 #include "raylib.h"
 #include "shell/assets.h"
@@ -18,6 +20,7 @@
 #include "sim/rng.h"
 #include "sim/text_boxes.h"
 #include "stage/stage_loading.h"
+#include "sim/stage_results.h"
 #include "window/shot_program.h"
 
 namespace {
@@ -221,6 +224,61 @@ void check_summary() {
     UnloadImage(shot);
 }
 
+// The summary of a stage from the stage list, once its choices are shown,
+// behind its best time; STAGE LIST highlighted.
+void check_results() {
+    fresh_game();
+    game.stage = 1;
+    screen_state = SCREEN_SUMMARY;
+    banner_kind = -1;
+    banner_timer = 0.0f;
+    won_stage = WonStage{{5432, 120, 14, 2}, 5000, 5000, false};
+    results_view = ResultsView{true, {"RETRY", "NEXT", "STAGE LIST", "TITLE"}, 2};
+    const Image shot = draw_and_save("results");
+    const char *s = "results";
+    expect_at_least(shot, s, "the stage's title", Rectangle{0, 448, 1024, 40}, is_white, 300);
+    expect_at_least(shot, s, "the chosen entry lit", Rectangle{512, 878, 200, 51}, is_warm, 3000);
+    expect_at_least(shot, s, "the others in gray", Rectangle{100, 878, 380, 51}, is_gray, 200);
+    results_view = ResultsView{};
+    UnloadImage(shot);
+}
+
+// The stage list, scrolled down a long list, and a stage's problems.
+void check_stage_list() {
+    fresh_game();
+    screen_state = SCREEN_STAGE_LIST;
+    StageListView &view = stage_list_view;
+    const char *titles[] = {"FIRST STEPS", "ROCKS AND BOMBS", "COPS AND THUGS", "THE LONG WAY ROUND",
+                            "DOORS EVERYWHERE", "BEHIND THE REPULSERS", "BIG TOWN", "PUMPKIN SQUARE"};
+    view.rows.clear();
+    for (int i = 0; i < 16; ++i) {
+        view.rows.push_back({titles[i % 8], std::to_string(10 + i) + " X " + std::to_string(8 + i % 5),
+                             i % 3 == 0 ? "NEW" : stage_time_text(3000 + 977 * i).text});
+    }
+    view.chosen = 12;
+    view.first_shown = 3;
+    view.about = "FROM THE GAME'S PACK";
+    view.help[0] = "UP/DOWN - CHOOSE   Z/ENTER - PLAY";
+    view.help[1] = "O/BACKSPACE - BACK";
+    const Image list = draw_and_save("stage_list");
+    const float chosen_y = 316 + 9 * 40;
+    expect_at_least(list, "stage list", "the chosen title in white", Rectangle{90, chosen_y, 400, 24}, is_white, 200);
+    expect_at_least(list, "stage list", "the row above in orange", Rectangle{90, chosen_y - 40, 400, 24}, is_warm,
+                    200);
+    UnloadImage(list);
+
+    view.problems_title = "SMUDGED";
+    view.problems = {"smudged.png: block (5, 3): colour (250, 0, 0) is not in the palette; read as open ground",
+                     "smudged.png: block (7, 2): a white pixel that no road piece matches (a dead end)"};
+    view.help[0] = "MEND THE STAGE AND TRY AGAIN";
+    view.help[1] = "Z/ENTER OR O/BACKSPACE - BACK";
+    const Image problems = draw_and_save("stage_problems");
+    expect_at_least(problems, "stage problems", "the problems in white", Rectangle{80, 316, 860, 120}, is_white,
+                    500);
+    view = StageListView{};
+    UnloadImage(problems);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -232,6 +290,8 @@ int main(int argc, char **argv) {
     check_hud();
     check_banner();
     check_summary();
+    check_results();
+    check_stage_list();
 
     return shot_program::close();
 }
