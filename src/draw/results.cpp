@@ -6,7 +6,7 @@
 #include "draw/screens.h"
 #include "raylib.h"
 #include "shell/assets.h"
-#include "sim/game_record.h"
+#include "shell/screen_state.h"
 #include "sim/stage_results.h"
 
 int32_t title_best_steps = 0;

@@ -9,7 +9,7 @@
 #include "shell/seam.h"
 #include "shell/sound.h"
 #include "shell/stage_files.h"
-#include "sim/game_record.h"
+#include "shell/screen_state.h"
 #include "world/custom_stage.h"
 
 namespace {

@@ -22,9 +22,9 @@ struct StageFolders {
     std::filesystem::path own = saved / "stages";
 
     StageFolders() {
-        for (const auto &folder : {data / "gfx", pack, examples, own}) std::filesystem::create_directories(folder);
+        for (const auto &folder : {pack, examples, own}) std::filesystem::create_directories(folder);
         std::string ignored;
-        choose_data_folder({data.string() + "/"}, &ignored);
+        choose_data_folder({data.string() + "/"}, {}, &ignored);
         use_saved_files_folder(saved.string());
     }
     ~StageFolders() { use_saved_files_folder(""); }

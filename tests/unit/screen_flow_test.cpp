@@ -482,7 +482,7 @@ TEST_F(StageListFlow, TheMainStageOffersTheListsFirstStageAsNextAndRetriesItself
             moves.push_back(hold({}, 2));
         }
         run(joined({{hold({KEY_DOWN}, 2), hold({}, 2), hold({KEY_Z}, 2), until_screen(SCREEN_PLAYING)}, win(), moves,
-                    {hold({KEY_Z}, 2), until_screen(SCREEN_PLAYING), {{}, 1, nullptr, [&] { played = game.stage; }}}}));
+                    {hold({KEY_Z}, 2), until_screen(SCREEN_PLAYING), {{}, 1, nullptr, [&] { played = grid.stage; }}}}));
         EXPECT_EQ(played, c.stage) << c.lefts << " presses left";
     }
 }

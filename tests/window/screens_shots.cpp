@@ -22,6 +22,7 @@
 #include "stage/stage_loading.h"
 #include "sim/stage_results.h"
 #include "window/shot_program.h"
+#include "world/grid.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ void check_summary() {
 // behind its best time; STAGE LIST highlighted.
 void check_results() {
     fresh_game();
-    game.stage = 1;
+    grid.stage = 1;
     screen_state = SCREEN_SUMMARY;
     banner_kind = -1;
     banner_timer = 0.0f;
