@@ -4,6 +4,7 @@
 #include <string>
 
 #include "draw/screens.h"
+#include "player/input_device.h"
 #include "raylib.h"
 #include "shell/assets.h"
 #include "shell/screen_state.h"
@@ -72,34 +73,53 @@ float label_width(const char *label) {
     return MeasureTextEx(font_16x_bubble, label, size, TEXT_SPACING).x;
 }
 
-// The choices as a row of bars, each as wide as its word, centred across
-// the screen; the chosen one lit.
+// The choices as a row of bars, the chosen one lit.
 void draw_choices() {
-    const size_t count = results_view.labels.size();
-    if (!results_view.shown || count == 0) return;
-    float total = CHOICE_GAP * static_cast<float>(count - 1);
-    for (const std::string &label : results_view.labels) total += label_width(label.c_str()) + 2 * CHOICE_PADDING;
-    float x = static_cast<float>(static_cast<int>(512.0f - total / 2));
-    for (size_t i = 0; i < count; ++i) {
+    if (!results_view.shown) return;
+    for (size_t i = 0; i < results_view.labels.size(); ++i) {
         const bool chosen = static_cast<int32_t>(i) == results_view.chosen;
-        const char *label = results_view.labels[i].c_str();
-        const float width = label_width(label) + 2 * CHOICE_PADDING;
-        DrawRectangleRec(Rectangle{x, CHOICES_Y, width, CHOICE_HEIGHT}, chosen ? ORANGE : Fade(BLACK, 0.6f));
-        draw_shadowed(label, x + CHOICE_PADDING, CHOICES_Y + 10, RESULTS_SCALE, chosen ? RED : GRAY);
-        x += width + CHOICE_GAP;
+        const Rectangle bar = result_choice_rect(static_cast<int32_t>(i));
+        DrawRectangleRec(bar, chosen ? ORANGE : Fade(BLACK, 0.6f));
+        draw_shadowed(results_view.labels[i].c_str(), bar.x + CHOICE_PADDING, CHOICES_Y + 10, RESULTS_SCALE,
+                      chosen ? RED : GRAY);
     }
 }
 
 }  // namespace
+
+// Each bar is as wide as its word, the row centred across the screen.
+Rectangle result_choice_rect(int32_t choice) {
+    const std::vector<std::string> &labels = results_view.labels;
+    if (choice < 0 || static_cast<size_t>(choice) >= labels.size()) return Rectangle{};
+    auto bar_width = [&](size_t i) { return label_width(labels[i].c_str()) + 2 * CHOICE_PADDING; };
+    float total = CHOICE_GAP * static_cast<float>(labels.size() - 1);
+    for (size_t i = 0; i < labels.size(); ++i) total += bar_width(i);
+    float x = static_cast<float>(static_cast<int>(512.0f - total / 2));
+    for (size_t i = 0; i < static_cast<size_t>(choice); ++i) x += bar_width(i) + CHOICE_GAP;
+    return Rectangle{x, CHOICES_Y, bar_width(static_cast<size_t>(choice)), CHOICE_HEIGHT};
+}
 
 std::string time_against_best(int32_t steps, int32_t best) {
     const int32_t difference = steps - best;
     return (difference < 0 ? "-" : "+") + std::string(stage_time_text(difference < 0 ? -difference : difference).text);
 }
 
+const char *stage_list_line(InputDevice device) {
+    switch (device) {
+        case DEVICE_GAMEPAD: return "Y - MORE STAGES";
+        case DEVICE_TOUCH: return "TAP HERE - MORE STAGES";
+        default: return "L / Y - MORE STAGES";
+    }
+}
+
+Rectangle stage_list_line_rect() {
+    // Wide and tall enough for a finger.
+    return Rectangle{256, TITLE_STAGES_Y - 8, 512, 32};
+}
+
 void draw_title_extras() {
     draw_centred_shadowed("O / SELECT - OPTIONS", TITLE_OPTIONS_Y, 1, WHITE);
-    draw_centred_shadowed("L / Y - MORE STAGES", TITLE_STAGES_Y, 1, WHITE);
+    draw_centred_shadowed(stage_list_line(input_device()), TITLE_STAGES_Y, 1, WHITE);
     if (title_best_steps <= 0) return;
     const std::string line = std::string("BEST TIME ") + stage_time_text(title_best_steps).text;
     draw_centred_shadowed(line.c_str(), TITLE_BEST_Y, 2, YELLOW);

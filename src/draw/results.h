@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "player/input_device.h"
+#include "raylib.h"
+
 struct TimeText {
     char text[16];
 };
@@ -24,9 +27,16 @@ struct ResultsView {
     int32_t chosen;
 };
 extern ResultsView results_view;
+// Where choice i's bar is, in picture pixels.
+Rectangle result_choice_rect(int32_t choice);
 
 // "+00:03.50" for a time behind the best, "-00:01.20" for one that beat it.
 std::string time_against_best(int32_t steps, int32_t best);
+
+// The title's line that names the way to the stage list on a device, and
+// where a click or a tap on it opens the list.
+const char *stage_list_line(InputDevice device);
+Rectangle stage_list_line_rect();
 
 void draw_title_extras();
 void draw_summary_results();

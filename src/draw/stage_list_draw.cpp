@@ -50,7 +50,7 @@ void draw_rows(const StageListView &view) {
         const StageListRow &row = view.rows[static_cast<size_t>(index)];
         const float y = ROWS_Y + ROW_PITCH * static_cast<float>(i);
         const bool chosen = index == view.chosen;
-        if (chosen) DrawRectangleRec(Rectangle{TITLE_X - 16, y - 8, HIGHLIGHT_RIGHT - TITLE_X, 36}, PANEL_ROW_HIGHLIGHT);
+        if (chosen) DrawRectangleRec(stage_list_row_rect(i), PANEL_ROW_HIGHLIGHT);
         draw_row_text(row.title.c_str(), TITLE_X, y, chosen ? WHITE : ORANGE);
         draw_row_text(row.size.c_str(), SIZE_X, y, WHITE);
         draw_row_text(row.best.c_str(), BEST_X, y, row.best == "NEW" ? YELLOW : WHITE);
@@ -101,6 +101,11 @@ void wrap_into(const std::string &line, float width, std::vector<std::string> *o
 }
 
 }  // namespace
+
+Rectangle stage_list_row_rect(int32_t shown_row) {
+    const float y = ROWS_Y + ROW_PITCH * static_cast<float>(shown_row);
+    return Rectangle{TITLE_X - 16, y - 8, HIGHLIGHT_RIGHT - TITLE_X, 36};
+}
 
 std::vector<std::string> wrapped_lines(const std::vector<std::string> &lines, float width) {
     std::vector<std::string> out;

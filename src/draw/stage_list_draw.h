@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "raylib.h"
+
 struct StageListRow {
     std::string title;
     std::string size;
@@ -26,6 +28,9 @@ struct StageListView {
 constexpr int32_t STAGE_LIST_ROWS_SHOWN = 11;
 
 extern StageListView stage_list_view;
+
+// Where the i-th row shown (0 at the top of the panel) is, in picture pixels.
+Rectangle stage_list_row_rect(int32_t shown_row);
 
 // The problems' lines broken at spaces to fit the panel, each at most
 // `width` pixels wide in the row font.

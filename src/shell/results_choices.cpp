@@ -5,6 +5,7 @@
 #include "draw/results.h"
 #include "shell/frame.h"
 #include "shell/menu_inputs.h"
+#include "shell/pointer.h"
 #include "shell/screen_flow.h"
 #include "shell/sound.h"
 
@@ -37,9 +38,20 @@ ResultChoice choose_result() {
     for (ResultChoice c : entries) results_view.labels.push_back(result_label(c));
     results_view.shown = true;
     MenuInputs before = held_inputs();
+    RowPicker on_choice, anywhere;
     do {
         results_view.chosen = chosen;
         next_frame();
+        // The mouse or a finger: hovering a choice lights it, a click on it
+        // takes it, a click elsewhere takes the lit one.
+        std::vector<Rectangle> rows;
+        for (size_t i = 0; i < entries.size(); ++i) rows.push_back(result_choice_rect(static_cast<int32_t>(i)));
+        const int32_t lit = chosen;
+        const int32_t clicked = pick_row(on_choice, rows.data(), static_cast<int32_t>(rows.size()), &chosen);
+        if (chosen != lit) play_sound(SFX_MENU_MOVE);
+        const bool clicked_elsewhere = pointer_clicked(anywhere);
+        if (clicked >= 0) chosen = clicked;
+        if (clicked >= 0 || clicked_elsewhere) break;
         const MenuInputs now = held_inputs();
         const int32_t by = (now.right && !before.right ? 1 : 0) - (now.left && !before.left ? 1 : 0);
         if (by != 0 && chosen + by >= 0 && chosen + by < static_cast<int32_t>(entries.size())) {

@@ -205,7 +205,7 @@ void new_game_reset() {
 int32_t title_menu() {
     // The choice is taken when Z or the button is released, not pressed.
     bool confirm_latch = false;
-    RowPicker picker;
+    RowPicker picker, list_line;
     for (;;) {
         next_frame();
         check_device_keys();
@@ -215,9 +215,11 @@ int32_t title_menu() {
             picker = RowPicker{};
             continue;
         }
-        if (stage_list_requested()) {
+        if (stage_list_requested(list_line)) {
             run_stage_list();
             confirm_latch = false;
+            picker = RowPicker{};
+            list_line = RowPicker{};
             continue;
         }
         step_menu_selection();

@@ -1,10 +1,12 @@
 #include "shell/stage_list_screen.h"
 
+#include "draw/results.h"
 #include "draw/stage_list_draw.h"
 #include "raylib.h"
 #include "shell/frame.h"
 #include "shell/menu_inputs.h"
 #include "shell/pause.h"
+#include "shell/pointer.h"
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
@@ -59,12 +61,35 @@ bool play_listed(const ListedStage &stage, bool has_next, ResultChoice *choice) 
     return true;
 }
 
+// The rows shown, for the mouse and a finger: hovering lights a row, a
+// click or a tap on it plays it. True when one was chosen.
+bool pick_listed_row(RowPicker &picker, int32_t *chosen) {
+    const StageListView &view = stage_list_view;
+    Rectangle rows[STAGE_LIST_ROWS_SHOWN];
+    int32_t shown = 0;
+    while (shown < STAGE_LIST_ROWS_SHOWN && view.first_shown + shown < static_cast<int32_t>(view.rows.size())) {
+        rows[shown] = stage_list_row_rect(shown);
+        ++shown;
+    }
+    int32_t lit = *chosen - view.first_shown;
+    const int32_t picked = pick_row(picker, rows, shown, &lit);
+    if (lit + view.first_shown != *chosen) {
+        *chosen = lit + view.first_shown;
+        play_sound(SFX_MENU_MOVE);
+    }
+    if (picked < 0) return false;
+    *chosen = picked + view.first_shown;
+    return true;
+}
+
 }  // namespace
 
-bool stage_list_requested() {
+bool stage_list_requested(RowPicker &picker) {
     const bool key = seam.key_pressed(KEY_L);
     const bool button = button_pressed(list_button);
-    return key || button;
+    const Rectangle line = stage_list_line_rect();
+    const bool clicked = pick_row(picker, &line, 1, nullptr) == 0;
+    return key || button || clicked;
 }
 
 bool stage_list_has_stages() { return !gather_stage_list().empty(); }
@@ -96,10 +121,11 @@ void show_stage_problems(const std::string &name, const std::vector<std::string>
     view.help[1] = "Z/ENTER OR O/BACKSPACE - BACK";
     play_sound(SFX_MENU_MOVE);
     MenuInputs before = held_inputs();
+    RowPicker anywhere;
     for (;;) {
         next_frame();
         const MenuInputs now = held_inputs();
-        if ((now.confirm && !before.confirm) || (now.back && !before.back)) break;
+        if ((now.confirm && !before.confirm) || (now.back && !before.back) || pointer_clicked(anywhere)) break;
         before = now;
     }
     wait_for_menu_release();
@@ -122,6 +148,7 @@ void run_stage_list(int32_t play_first) {
     const int32_t count = static_cast<int32_t>(list.size());
     MenuInputs before = held_inputs();
     bool confirm_latch = false;
+    RowPicker picker;
     while (!to_title) {
         screen_state = SCREEN_STAGE_LIST;
         show_list(list, chosen);
@@ -134,12 +161,14 @@ void run_stage_list(int32_t play_first) {
             play_sound(SFX_MENU_MOVE);
         }
         before = now;
-        if (now.confirm) {
+        const bool clicked = pick_listed_row(picker, &chosen);
+        if (now.confirm && !clicked) {
             confirm_latch = true;
             continue;
         }
-        if (!confirm_latch || count == 0) continue;
+        if ((!confirm_latch && !clicked) || count == 0) continue;
         confirm_latch = false;
+        picker = RowPicker{};
         play_sound(SFX_CONFIRM);
         size_t index = static_cast<size_t>(chosen);
         to_title = play_listed_stages(list, &index) == RESULT_TITLE;

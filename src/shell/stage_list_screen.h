@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "shell/pointer.h"
 #include "shell/results_choices.h"
 #include "shell/stage_list.h"
 
-// True when L or the gamepad's Y has just been pressed.
-bool stage_list_requested();
+// True when L or the gamepad's Y has just been pressed, or the title's line
+// naming them clicked or tapped.
+bool stage_list_requested(RowPicker &picker);
 // Whether the stage list has any stage to offer as the next one.
 bool stage_list_has_stages();
 // Runs the stage list until the player goes back or a stage's summary leads

@@ -487,6 +487,27 @@ TEST_F(StageListFlow, TheMainStageOffersTheListsFirstStageAsNextAndRetriesItself
     }
 }
 
+TEST_F(StageListFlow, AClickOnTheTitlesLineOpensTheListAndAClickOnARowPlaysIt) {
+    const auto mouse = [](Rectangle r, bool down) {
+        return [r, down] { platform.mouse = PointerSample{r.x + r.width / 2, r.y + r.height / 2, down, 0}; };
+    };
+    std::string banner;
+    ResultChoice clicked_choice = RESULT_LIST;
+    run(joined({{hold({}, 2), {{}, 2, nullptr, mouse(stage_list_line_rect(), true)},
+                 {{}, 0, [] { return on_screen(SCREEN_STAGE_LIST); }, mouse(stage_list_line_rect(), false)},
+                 hold({}, 2), {{}, 2, nullptr, mouse(stage_list_row_rect(1), true)},
+                 {{}, 0, [] { return on_screen(SCREEN_PLAYING); }, mouse(stage_list_row_rect(1), false)},
+                 {{}, 1, nullptr, [&] { banner = banner_text(BANNER_STAGE); }}},
+                win(),
+                // RETRY's bar: the first of the summary's choices.
+                {{{}, 2, nullptr, [] { platform.mouse = {result_choice_rect(0).x + 4, result_choice_rect(0).y + 4, true, 0}; }},
+                 {{}, 0, [] { return !on_screen(SCREEN_SUMMARY); },
+                  [] { platform.mouse = {result_choice_rect(0).x + 4, result_choice_rect(0).y + 4, false, 0}; }},
+                 {{}, 1, nullptr, [&] { clicked_choice = on_screen(SCREEN_PLAYING) ? RESULT_RETRY : RESULT_LIST; }}}}));
+    EXPECT_EQ(banner, "PUMPKIN SQUARE");
+    EXPECT_EQ(clicked_choice, RESULT_RETRY);
+}
+
 TEST_F(StageListFlow, AStageWithAFaultShowsItsProblemsAndGoesBackToTheList) {
     StageFolders::copy_with_stray_colour("long_street", folders.own, "smudged", 5, 3);
     std::vector<std::string> problems;
