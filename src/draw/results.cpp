@@ -148,3 +148,5 @@ void draw_summary_results() {
 }
 
 void reset_title_best() { title_best_steps = 0; }
+
+void reset_results_view() { results_view = ResultsView{}; }

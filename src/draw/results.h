@@ -19,6 +19,8 @@ TimeText stage_time_text(int32_t steps);
 extern int32_t title_best_steps;
 // No best time shown, as the program starts.
 void reset_title_best();
+// No choices on the summary, as the program starts.
+void reset_results_view();
 
 // The summary's choices, filled in by the screen flow once it has faded in.
 struct ResultsView {

@@ -7,6 +7,8 @@
 
 StageListView stage_list_view{};
 
+void reset_stage_list_view() { stage_list_view = StageListView{}; }
+
 namespace {
 
 constexpr Rectangle LIST_PANEL = {52, 150, 920, 724};

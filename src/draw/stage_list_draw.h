@@ -28,6 +28,8 @@ struct StageListView {
 constexpr int32_t STAGE_LIST_ROWS_SHOWN = 11;
 
 extern StageListView stage_list_view;
+// An empty list, as the program starts.
+void reset_stage_list_view();
 
 // Where the i-th row shown (0 at the top of the panel) is, in picture pixels.
 Rectangle stage_list_row_rect(int32_t shown_row);

@@ -64,3 +64,5 @@ ResultChoice choose_result() {
 }
 
 void hide_results_choices() { results_view.shown = false; }
+
+void reset_results_offer() { results_offer = ResultsOffer{false, false, RESULT_TITLE}; }

@@ -35,3 +35,5 @@ const char *result_label(ResultChoice choice);
 ResultChoice choose_result();
 // Takes the choices off the screen.
 void hide_results_choices();
+// Nothing offered yet, as the program starts.
+void reset_results_offer();

@@ -108,6 +108,8 @@ bool read_stage_files(const std::string &map_path, StageOnDisk *out, std::vector
 
 uint32_t custom_stage_checksum = 0;
 
+void forget_custom_stage_checksum() { custom_stage_checksum = 0; }
+
 bool check_stage_files(const std::string &map_path, ProblemNames names, std::vector<std::string> *lines,
                        uint32_t *checksum) {
     StageOnDisk stage;

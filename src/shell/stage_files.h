@@ -38,6 +38,7 @@ bool check_stage_files(const std::string &map_path, ProblemNames names, std::vec
 // The checksum of the custom stage last installed by a check that passed:
 // its best time is kept under it.
 extern uint32_t custom_stage_checksum;
+void forget_custom_stage_checksum();
 
 // Reads and checks a stage, writing one line per problem to `out`; true when
 // there is none. The stage is left installed as the custom stage when it

@@ -180,3 +180,5 @@ void run_stage_list(int32_t play_first) {
     if (played) new_game_reset();
     screen_state = SCREEN_TITLE;
 }
+
+void reset_stage_list_screen() { list_button.was_down = false; }

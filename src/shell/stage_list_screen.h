@@ -31,3 +31,5 @@ ResultChoice play_listed_stages(const std::vector<ListedStage> &list, size_t *in
 void show_stage_problems(const std::string &name, const std::vector<std::string> &lines);
 // The first row shown so that `chosen` stays in view.
 int32_t scrolled_first_row(int32_t first, int32_t chosen, int32_t rows_shown);
+// The gamepad's Y as not yet pressed, as the program starts.
+void reset_stage_list_screen();

@@ -9,6 +9,7 @@
 #include "draw/panels.h"
 #include "draw/results.h"
 #include "draw/screens.h"
+#include "draw/stage_list_draw.h"
 #include "draw/world_draw.h"
 #include "player/actions.h"
 #include "player/cat.h"
@@ -27,6 +28,8 @@
 #include "shell/screen_state.h"
 #include "shell/seam.h"
 #include "shell/settings.h"
+#include "shell/stage_files.h"
+#include "shell/stage_list_screen.h"
 #include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
@@ -54,6 +57,7 @@ void reset_every_global() {
     reset_block_zones();
     reset_stage_table();
     remove_custom_stage();
+    forget_custom_stage_checksum();
     // What is stepped for the picture.
     reset_animation_state();
     reset_text_boxes();
@@ -70,6 +74,10 @@ void reset_every_global() {
     reset_options_screen();
     reset_panels();
     reset_title_best();
+    reset_results_view();
+    reset_results_offer();
+    reset_stage_list_view();
+    reset_stage_list_screen();
     reset_stage_banner_text();
     reset_draw_pass();
     // The platform, the catalogue and the saved files.

@@ -361,19 +361,11 @@ TEST_F(ScreenFlow, ACustomStageOpensWithoutTheTitleAndWinningItLeadsToTheTitle) 
 class StageListFlow : public ScreenFlow {
 protected:
     StageFolders folders;
-    Progress progress_before = progress;
 
     void SetUp() override {
         ScreenFlow::SetUp();
-        progress = Progress{};
         StageFolders::copy_example("long_street", folders.pack, "01_street");
         StageFolders::copy_example("pumpkin_square", folders.pack, "02_square");
-    }
-    void TearDown() override {
-        remove_custom_stage();
-        fill_stage_table();
-        progress = progress_before;
-        ScreenFlow::TearDown();
     }
 
     static Stretch press(int key) {

@@ -17,10 +17,6 @@ class StageList : public ::testing::Test {
 protected:
     ScopedTestSeam seam_guard;
     StageFolders folders;
-    Progress progress_before = progress;
-
-    void SetUp() override { progress = Progress{}; }
-    void TearDown() override { progress = progress_before; }
 };
 
 TEST_F(StageList, ListsThePackTheExamplesAndThePlayersOwnInFileOrder) {
