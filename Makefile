@@ -1,6 +1,7 @@
 # Two commands do everything: `make run` and `make test`.
 # `make install` (PREFIX, default /usr/local, and DESTDIR honoured) and
 # `make uninstall` put the game on the system and take it off again.
+# `make deb` packs the game for Debian, `make dist` the source of this version.
 JOBS   := $(shell nproc)
 BUILD  := build
 ASAN   := build-asan
@@ -12,7 +13,7 @@ TEST_TIMEOUT := 1200
 # failing order again.
 UNIT_SEED := $(shell shuf -i 1-99999 -n 1)
 
-.PHONY: setup setup-tests build run test unit bench clean install uninstall
+.PHONY: setup setup-tests build run test unit bench clean install uninstall deb dist
 
 setup:
 	@tools/setup.sh
@@ -34,7 +35,7 @@ run: build
 
 # Every test of the normal build (one plays the Windows zip under wine) and
 # the browser test, then the unit tests and soaks again under the sanitizers.
-test: setup-tests build windows $(ASAN)/CMakeCache.txt test-web
+test: setup-tests build windows deb $(ASAN)/CMakeCache.txt test-web
 	@cmake --build $(ASAN) -j$(JOBS) --target unit_tests
 	@echo "Unit tests shuffled with seed $(UNIT_SEED) (make test UNIT_SEED=$(UNIT_SEED) shuffles them the same way)"
 	cd $(BUILD) && GTEST_RANDOM_SEED=$(UNIT_SEED) ctest --output-on-failure -j$(JOBS) --timeout $(TEST_TIMEOUT)
@@ -54,7 +55,7 @@ uninstall:
 	@manifest="$(BUILD)/install_manifest.txt"; \
 	test -f "$$manifest" || { echo "uninstall: no $$manifest: nothing was installed from $(BUILD)"; exit 1; }; \
 	while IFS= read -r file || [ -n "$$file" ]; do rm -f "$$file"; done < "$$manifest"; \
-	sed -n 's|^\(.*/share/vornash\)/.*|\1|p' "$$manifest" | sort -u | \
+	sed -n 's|^\(.*/vornash\)/.*|\1|p' "$$manifest" | sort -u | \
 	    while IFS= read -r dir; do find "$$dir" -depth -type d -empty -delete 2>/dev/null || true; done; \
 	rm -f "$$manifest"; \
 	echo "uninstall: done"
@@ -67,7 +68,28 @@ bench: build
 
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(WEB) $(WINDOWS) dist
+	rm -rf $(BUILD) $(ASAN) $(DEB) $(WEB) $(WINDOWS) dist
+
+# The Debian package, dist/vornash_<version>_<architecture>.deb: the game
+# built again with Debian's hardening flags, installed by CPack in Debian's
+# games layout under /usr.
+DEB := build-deb
+
+$(DEB)/CMakeCache.txt: | setup
+	@DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	CFLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B $(DEB) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DVORNASH_INSTALL_LAYOUT=games -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON > /dev/null
+
+deb: setup $(DEB)/CMakeCache.txt
+	@cmake --build $(DEB) -j$(JOBS) --target deb
+
+# The source of this version as committed, dist/vornash-<version>.tar.gz,
+# which builds and tests with `make run` and `make test` once unpacked.
+dist: $(BUILD)/CMakeCache.txt
+	@cmake --build $(BUILD) --target dist
 
 # The browser version: dist/web/ holds the page and the three files it loads.
 WEB       := build-web

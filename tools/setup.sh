@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build needs and makes raylib available.
 # `setup.sh tests` also installs what only the tests need: a virtual display,
-# a window manager, X tools, the desktop-entry checker and wine.
+# a window manager, X tools, the desktop-entry and package checkers and wine.
 # `setup.sh web` does the same for the browser build: emscripten, chromium and
 # raylib built for the web in .deps/raylib-web.
 # `setup.sh windows` does it for the Windows build: the mingw-w64
 # cross-compiler and raylib built for Windows in .deps/raylib-windows.
+# `setup.sh mirror` prints the Debian archive this machine's apt uses.
 # Idempotent: a second run checks and returns without doing any work.
 set -euo pipefail
 
@@ -16,7 +17,7 @@ STAMP="$DEPS/setup.done"
 
 PACKAGES=(build-essential cmake pkg-config git dpkg-dev libsdl2-dev libgl1-mesa-dev
           libgtest-dev libvorbis-dev debian-archive-keyring)
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils libx11-dev openbox desktop-file-utils)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils libx11-dev openbox desktop-file-utils lintian appstream)
 # wine runs the Windows build's test; it comes without its recommended
 # packages, which the test does not need.
 WINE_PACKAGES=(wine64 wine)
@@ -51,13 +52,14 @@ system_raylib_ok() {
 }
 
 # The first Debian archive (not the security archive) this machine's apt uses.
+# A list file that does not exist is no error: either form may be missing.
 debian_mirror() {
     local uri
     uri="$( { grep -hE '^[[:space:]]*URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null \
                 | awk '{print $2}';
               grep -hE '^[[:space:]]*deb[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
                 | sed -E 's/\[[^]]*\]//' | awk '{print $2}'; } \
-            | grep -E '/debian/?$' | grep -v security | head -n1)"
+            | grep -E '/debian/?$' | grep -v security | head -n1 || true)"
     [ -n "$uri" ] || { echo "setup: no Debian mirror found in the apt configuration" >&2; exit 1; }
     echo "${uri%/}"
 }
@@ -171,5 +173,6 @@ case "${1:-desktop}" in
     tests) setup_tests ;;
     web) setup_web ;;
     windows) setup_windows ;;
-    *) echo "usage: setup.sh [desktop|tests|web|windows]" >&2; exit 2 ;;
+    mirror) debian_mirror ;;
+    *) echo "usage: setup.sh [desktop|tests|web|windows|mirror]" >&2; exit 2 ;;
 esac

@@ -37,6 +37,13 @@ std::string what_is_missing(const std::string &folder, const std::vector<std::st
     return text + ")";
 }
 
+// Installed games keep their data in share/games/ next to games/ (as in
+// /usr/games and /usr/share/games); other programs in share/ next to bin/.
+const char *installed_data_beside(const std::string &app_dir) {
+    const std::string folder = std::filesystem::path(tidy(app_dir)).parent_path().filename().generic_string();
+    return folder == "games" ? "../share/games/vornash/" : "../share/vornash/";
+}
+
 }  // namespace
 
 std::vector<std::string> data_folder_candidates(const char *env_value, const std::string &app_dir) {
@@ -44,7 +51,7 @@ std::vector<std::string> data_folder_candidates(const char *env_value, const std
     if (env_value != nullptr && env_value[0] != '\0') folders.push_back(with_slash(env_value));
     if (!app_dir.empty()) {
         folders.push_back(with_slash(app_dir));
-        folders.push_back(tidy(with_slash(app_dir) + "../share/vornash/"));
+        folders.push_back(tidy(with_slash(app_dir) + installed_data_beside(app_dir)));
     }
     return folders;
 }

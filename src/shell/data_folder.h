@@ -1,7 +1,8 @@
 // Where the game's data (the gfx/, shaders/ and sfx/ folders) is found: the
 // folder named by VORNASH_DATA, the executable's own folder (as in a build
-// folder) or the installed data folder <prefix>/share/vornash beside the
-// executable's bin/. The working directory plays no part.
+// folder) or the installed data folder beside the executable's folder:
+// <prefix>/share/vornash for <prefix>/bin, <prefix>/share/games/vornash for
+// <prefix>/games. The working directory plays no part.
 #pragma once
 
 #include <string>

@@ -126,8 +126,19 @@ std::string help_text() {
         std::snprintf(line, sizeof line, "  %-22s %s\n", control.keys, control.does);
         text += line;
     }
+#ifdef _WIN32
+    text += "\nThe game reads its data (the gfx, shaders and sfx folders) from the folder\n"
+            "VORNASH_DATA names, else from the folder vornash.exe is in. It keeps settings\n"
+            "and best times in %APPDATA%\\vornash\\. \"How to play.txt\" beside vornash.exe\n"
+            "tells the rest.\n";
+#else
     text += "\nThe game's data is read from the folder VORNASH_DATA names, from beside the\n"
-            "executable, or from ../share/vornash next to the executable's folder.\n";
+            "executable, or from the installed data folder next to the executable's:\n"
+            "../share/games/vornash from games/ (/usr/share/games/vornash for the package's\n"
+            "/usr/games/vornash), ../share/vornash from any other folder. Settings are kept\n"
+            "in $XDG_CONFIG_HOME/vornash (~/.config/vornash), best times in\n"
+            "$XDG_DATA_HOME/vornash (~/.local/share/vornash).\n";
+#endif
     return text;
 }
 

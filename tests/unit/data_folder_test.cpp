@@ -19,13 +19,21 @@ namespace fs = std::filesystem;
 
 TEST(DataFolder, LooksInTheEnvironmentThenBesideTheExecutableThenItsShareFolder) {
     using Folders = std::vector<std::string>;
-    EXPECT_EQ(data_folder_candidates(nullptr, "/opt/game/bin/"),
-              (Folders{"/opt/game/bin/", "/opt/game/share/vornash/"}));
-    EXPECT_EQ(data_folder_candidates("", "/opt/game/bin/"),
-              (Folders{"/opt/game/bin/", "/opt/game/share/vornash/"}))
-        << "an empty variable counts as unset";
-    EXPECT_EQ(data_folder_candidates("/mods/dark", "/usr/bin/"),
-              (Folders{"/mods/dark/", "/usr/bin/", "/usr/share/vornash/"}));
+    struct Case {
+        const char *env;
+        const char *app_dir;
+        Folders expected;
+        const char *why;
+    };
+    const Case cases[] = {
+        {nullptr, "/opt/game/bin/", {"/opt/game/bin/", "/opt/game/share/vornash/"}, "make install"},
+        {"", "/opt/game/bin/", {"/opt/game/bin/", "/opt/game/share/vornash/"}, "an empty variable counts as unset"},
+        {"/mods/dark", "/usr/bin/", {"/mods/dark/", "/usr/bin/", "/usr/share/vornash/"}, "the variable comes first"},
+        {nullptr, "/usr/games/", {"/usr/games/", "/usr/share/games/vornash/"}, "the Debian package's games layout"},
+        {nullptr, "/home/me/games/bin/", {"/home/me/games/bin/", "/home/me/games/share/vornash/"},
+         "only the executable's own folder decides"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(data_folder_candidates(c.env, c.app_dir), c.expected) << c.why;
 }
 
 // A scratch tree: a lone binary's folder, an installed prefix, a build
@@ -40,7 +48,8 @@ protected:
     void SetUp() override {
         fs::create_directories(root / "lone");
         fs::create_directories(root / "prefix/bin");
-        for (const char *whole : {"prefix/share/vornash", "build"}) {
+        fs::create_directories(root / "prefix/games");
+        for (const char *whole : {"prefix/share/vornash", "prefix/share/games/vornash", "build"}) {
             for (const char *file : GAME_FILES) put(std::string(whole) + "/" + file);
         }
         fs::create_directories(root / "hollow/gfx");
@@ -60,6 +69,9 @@ TEST_F(DataFolderTree, TheFirstFolderHoldingDataWins) {
 
     EXPECT_TRUE(choose_data_folder(data_folder_candidates(nullptr, folder("prefix/bin")), GAME_FILES, &message));
     EXPECT_EQ(data_path("sfx/200.wav"), folder("prefix/share/vornash") + "sfx/200.wav") << "installed";
+
+    EXPECT_TRUE(choose_data_folder(data_folder_candidates(nullptr, folder("prefix/games")), GAME_FILES, &message));
+    EXPECT_EQ(data_path("gfx/a.png"), folder("prefix/share/games/vornash") + "gfx/a.png") << "packaged";
 
     const std::string env = folder("build");
     EXPECT_TRUE(choose_data_folder(data_folder_candidates(env.c_str(), folder("prefix/bin")), GAME_FILES, &message));
