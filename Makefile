@@ -109,12 +109,16 @@ $(WEB)/CMakeCache.txt: | web-setup
 
 web: web-setup $(WEB)/CMakeCache.txt
 	@cmake --build $(WEB) -j$(JOBS)
-	@stat -c '%s %n' $(WEB_DIST)/index.* | awk '{ printf "%-24s %5.2f MB\n", $$2, $$1 / 1e6; total += $$1 } \
-	    END { printf "%-24s %5.2f MB\n", "total", total / 1e6 }'
+	@cd $(WEB_DIST) && for f in index.html index.js index.wasm index.data; do \
+	    echo "$$f $$(stat -c %s $$f) $$(stat -c %s $$f.gz) $$(stat -c %s $$f.br 2>/dev/null || echo 0)"; done | \
+	    awk 'BEGIN { printf "%-12s %8s %8s %8s\n", "", "MB", "gzip", "brotli" } \
+	         { printf "%-12s %8.2f %8.2f %8.2f\n", $$1, $$2 / 1e6, $$3 / 1e6, $$4 / 1e6; a += $$2; b += $$3; c += $$4 } \
+	         END { printf "%-12s %8.2f %8.2f %8.2f\n", "total", a / 1e6, b / 1e6, c / 1e6 }'
 
+# The compressed copies go to browsers that accept them.
 run-web: web
 	@echo "Open http://localhost:$(WEB_PORT)/ in a browser (Ctrl+C stops the server)"
-	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIST)
+	@python3 tools/web/serve.py $(WEB_DIST) $(WEB_PORT)
 
 test-web: web
 	python3 tests/web/browser_test.py $(WEB_DIST)

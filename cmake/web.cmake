@@ -27,17 +27,39 @@ target_link_libraries(vornash PRIVATE raylib)
 set_target_properties(vornash PROPERTIES OUTPUT_NAME index SUFFIX ".html"
                       RUNTIME_OUTPUT_DIRECTORY "${WEB_DIST}")
 
+# The pictures travel recompressed: optipng finds a smaller encoding of the
+# same pixels in the same colour type and depth, which nearly halves the
+# download. The map pictures keep their bytes, which stages are known by.
+set(PACKED_GFX "${CMAKE_BINARY_DIR}/gfx")
+set(PACKED_GFX_STAMP "${CMAKE_BINARY_DIR}/gfx.stamp")
+file(GLOB GFX_FILES CONFIGURE_DEPENDS "${ASSETS}/gfx/*")
+find_program(OPTIPNG optipng)
+set(recompress)
+if(OPTIPNG)
+  set(recompress COMMAND sh -c "cd \"$1\" && ls *.png | grep -v '^map_' | xargs \"$0\" -quiet -o2 -nb -nc -np -strip all"
+                 "${OPTIPNG}" "${PACKED_GFX}")
+endif()
+add_custom_command(OUTPUT "${PACKED_GFX_STAMP}"
+  COMMAND "${CMAKE_COMMAND}" -E rm -rf "${PACKED_GFX}"
+  COMMAND "${CMAKE_COMMAND}" -E copy_directory "${ASSETS}/gfx" "${PACKED_GFX}"
+  ${recompress}
+  COMMAND "${CMAKE_COMMAND}" -E touch "${PACKED_GFX_STAMP}"
+  DEPENDS ${GFX_FILES}
+  COMMENT "Recompressing the pictures for the page"
+  VERBATIM)
+add_custom_target(packed_pictures DEPENDS "${PACKED_GFX_STAMP}")
+add_dependencies(vornash packed_pictures)
+
 # The packed files keep the paths the game opens; the shaders are the
 # GLSL ES 1.00 versions under the desktop names.
 set(PRELOADS
-    "${ASSETS}/gfx@/gfx"
+    "${PACKED_GFX}@/gfx"
     "${ASSETS}/sfx@/sfx"
     "${ASSETS}/pack@/pack"
     "${ASSETS}/shaders/wave_es100.fs@/shaders/wave.fs"
     "${ASSETS}/shaders/scroll_xy_es100.fs@/shaders/scroll_xy.fs")
-file(GLOB_RECURSE PACKED_FILES CONFIGURE_DEPENDS "${ASSETS}/gfx/*" "${ASSETS}/sfx/*" "${ASSETS}/pack/*"
-     "${ASSETS}/shaders/*_es100.fs")
-set_target_properties(vornash PROPERTIES LINK_DEPENDS "${WEB_PAGE};${PACKED_FILES}")
+file(GLOB_RECURSE PACKED_FILES CONFIGURE_DEPENDS "${ASSETS}/sfx/*" "${ASSETS}/pack/*" "${ASSETS}/shaders/*_es100.fs")
+set_target_properties(vornash PROPERTIES LINK_DEPENDS "${WEB_PAGE};${PACKED_FILES};${PACKED_GFX_STAMP}")
 
 target_link_options(vornash PRIVATE
     -fexceptions
@@ -55,3 +77,16 @@ target_link_options(vornash PRIVATE
 foreach(preload IN LISTS PRELOADS)
   target_link_options(vornash PRIVATE "SHELL:--preload-file ${preload}")
 endforeach()
+
+# Compressed copies beside each file, for a static host (and `make run-web`)
+# to serve to browsers that accept them: gzip always, brotli when the
+# set-up's compressor is there. -n keeps the time stamp out of the .gz.
+find_program(BROTLI brotli)
+set(compress_commands)
+foreach(file index.html index.js index.wasm index.data)
+  list(APPEND compress_commands COMMAND gzip -9 -n -k -f "${WEB_DIST}/${file}")
+  if(BROTLI)
+    list(APPEND compress_commands COMMAND "${BROTLI}" -q 11 -k -f "${WEB_DIST}/${file}")
+  endif()
+endforeach()
+add_custom_command(TARGET vornash POST_BUILD ${compress_commands} VERBATIM)

@@ -112,7 +112,8 @@ setup_desktop() {
     touch "$STAMP"
 }
 
-WEB_PACKAGES=(cmake make python3 emscripten chromium dpkg-dev debian-archive-keyring)
+# brotli makes the page's smallest compressed copies, optipng its smaller pictures.
+WEB_PACKAGES=(cmake make python3 emscripten chromium brotli optipng dpkg-dev debian-archive-keyring)
 WEB_RAYLIB_PREFIX="$DEPS/raylib-web"
 
 # Builds raylib once more from the same Debian source as the desktop build,

@@ -76,11 +76,15 @@ ScreenRect place_square_window(ScreenRect work, FrameBorders borders, int side) 
 }
 
 #if defined(__EMSCRIPTEN__)
+// The browser's tab shows the page's own title, which raylib sets from the
+// window's.
+constexpr const char *PAGE_TITLE = "VORNASH";
+
 // In a page the canvas keeps the picture's size; the page lays it out, and
 // the browser has its own full screen and icon.
 void open_game_window() {
     SetConfigFlags(FLAG_VSYNC_HINT);
-    InitWindow(SCREEN_PIXELS, SCREEN_PIXELS, WINDOW_TITLE);
+    InitWindow(SCREEN_PIXELS, SCREEN_PIXELS, PAGE_TITLE);
 }
 
 void fit_window_to_screen() {}

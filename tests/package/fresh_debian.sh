@@ -9,12 +9,13 @@
 # files exactly as they were before the install.
 # Needs root, debootstrap and a few minutes; `make test` does not run it.
 #   fresh_debian.sh DEB BUILD_DIR     (BUILD_DIR: a desktop build with the window tests' tools)
-set -euo pipefail
+set -uo pipefail
 deb="$(realpath "$1")" build="$(realpath "$2")"
 src="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 [ "$(id -u)" -eq 0 ] || { echo "fresh_debian.sh: needs root (debootstrap, chroot, mount)"; exit 2; }
 [ -f "$deb" ] || { echo "fresh_debian.sh: no $deb: run make deb first"; exit 2; }
-command -v debootstrap > /dev/null || apt-get install -y -qq debootstrap > /dev/null
+command -v debootstrap > /dev/null || apt-get install -y -qq debootstrap > /dev/null ||
+    { echo "fresh_debian.sh: cannot install debootstrap"; exit 2; }
 
 work="$(mktemp -d /tmp/vornash-fresh-debian.XXXXXX)"
 root="$work/root"
@@ -40,27 +41,32 @@ fail() {
 in_root() { chroot "$root" env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin:/usr/games "$@"; }
 bind() {   # bind HOST_FOLDER ROOT_FOLDER
     mkdir -p "$root$2"
-    mount --bind "$1" "$root$2"
+    mount --bind "$1" "$root$2" || fail "cannot bind $1 into the root"
     mounted+=("$root$2")
 }
 
 codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-mirror="$("$src/tools/setup.sh" mirror)"
+mirror="$("$src/tools/setup.sh" mirror)" || fail "no Debian archive in the apt configuration"
 step "debootstrap --variant=minbase $codename"
 debootstrap --variant=minbase "$codename" "$root" "$mirror" > "$work/debootstrap.log" 2>&1 || fail "debootstrap"
-# This machine's apt configuration: its sources and its settings.
-cp -a /etc/apt/sources.list.d/. "$root/etc/apt/sources.list.d/"
-[ -f /etc/apt/sources.list ] && cp /etc/apt/sources.list "$root/etc/apt/"
-cp -a /etc/apt/apt.conf.d/. "$root/etc/apt/apt.conf.d/"
+# This machine's apt configuration, its sources and its settings, instead of
+# the one debootstrap writes.
+rm -f "$root/etc/apt/sources.list"
+cp -a /etc/apt/sources.list.d/. "$root/etc/apt/sources.list.d/" || fail "copying the apt sources"
+if [ -f /etc/apt/sources.list ]; then cp /etc/apt/sources.list "$root/etc/apt/" || fail "copying sources.list"; fi
+cp -a /etc/apt/apt.conf.d/. "$root/etc/apt/apt.conf.d/" || fail "copying the apt settings"
 bind /proc /proc
 bind /dev /dev
+bind /dev/pts /dev/pts
 in_root apt-get update -qq > "$work/update.log" 2>&1 || fail "apt-get update in the fresh root"
 
-# Every file of the fresh root but apt's and dpkg's own records and logs.
+# Every file of the fresh root but apt's and dpkg's own records and logs, and
+# the backups of the user lists that the system users of some dependencies
+# (dbus's) leave, as they do on any Debian.
 list_files() {   # list_files OUT
     in_root find / -xdev \( -path /proc -o -path /dev -o -path /sys -o -path /run -o -path /tmp \
-        -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/cache -o -path /var/log \) -prune -o -print |
-        sort > "$1"
+        -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/cache -o -path /var/log \) -prune \
+        -o ! -regex '/etc/g?shadow-' -print | sort > "$1"
 }
 list_files "$work/before.txt"
 
@@ -109,7 +115,12 @@ play() {   # play NAME MODE CHECK_ARGS -- GAME_ARGS...
     shift 2
     while [ "$1" != -- ]; do check+=("$1"); shift; done
     shift
-    in_root env DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 "$command" "$@" > "$work/$name.log" 2>&1 &
+    # A player's home of its own, below /tmp: what the game and its libraries
+    # keep there (settings, shader caches) is the player's, not the package's.
+    # Mesa finds its cache through XDG_CACHE_HOME or the passwd entry, not HOME.
+    in_root env HOME=/tmp/player XDG_CACHE_HOME=/tmp/player/.cache DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 \
+        "$command" "$@" \
+        > "$work/$name.log" 2>&1 &
     game_pid=$!
     find_game_window "$game_pid"
     wait_for_picture "$name" "$mode" "${check[@]}" || fail "$name: not shown"
@@ -119,6 +130,7 @@ play() {   # play NAME MODE CHECK_ARGS -- GAME_ARGS...
     grep -i 'failed\|cannot' "$work/$name.log" && fail "$name: something did not load"
     step "$name: shown, and Escape ended the game with 0"
 }
+mkdir -p "$root/tmp/player"
 play title title 0 -- --mute
 for stage in "$root"/usr/share/games/vornash/examples/*.png; do
     play "$(basename "$stage" .png)" hud "$root/usr/share/games/vornash/gfx/tex_ui.png" -- \

@@ -12,15 +12,19 @@ settings that outlast a reload, a console free of errors and failed loads,
 and the page's messages for a missing file and for a browser without WebGL.
 Every process it starts ends with it."""
 import base64
-import functools
-import http.server
+import gzip
+import json
 import os
+import shutil
 import sys
 import threading
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
 from devtools import Browser, decode_png  # noqa: E402
+from serve import PrecompressedHandler, server as web_server  # noqa: E402
 
 SIZE_LIMIT = 2.5e6          # bytes a player downloads
 SHOT = 256                  # screenshots are taken at this size: 4 game pixels a pixel
@@ -42,8 +46,9 @@ KEYS = {
 EXPECTED_LOG = ("WARNING: GL: NPOT textures extension not found",)
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    """Serves the folder; below /without-NAME/ it serves it without file NAME."""
+class QuietHandler(PrecompressedHandler):
+    """Serves the folder as `make run-web` does; below /without-NAME/ it
+    serves it without file NAME."""
 
     def do_GET(self):
         parts = self.path.split("/")
@@ -229,13 +234,46 @@ def page_targets(browser):
     return [t for t in browser.command("Target.getTargets")["targetInfos"] if t["type"] == "page"]
 
 
-def run(dist):
+PAGE_FILES = ["index.data", "index.html", "index.js", "index.wasm"]
+
+
+def check_files(dist):
+    """The page's four files, each with its gzip copy (and brotli's when the
+    compressor is installed), which hold the same bytes."""
+    copies = [".gz"] + ([".br"] if shutil.which("brotli") else [])
+    expected = sorted(f + c for f in PAGE_FILES for c in [""] + copies)
     files = [f for f in sorted(os.listdir(dist)) if f.startswith("index.")]
-    check(files == ["index.data", "index.html", "index.js", "index.wasm"], f"dist holds {files}")
-    size = sum(os.path.getsize(os.path.join(dist, f)) for f in files)
+    check(files == expected, f"dist holds {files}, not {expected}")
+    for name in PAGE_FILES:
+        with open(os.path.join(dist, name), "rb") as plain, gzip.open(os.path.join(dist, name + ".gz")) as packed:
+            check(plain.read() == packed.read(), f"{name}.gz is not {name}")
+    size = sum(os.path.getsize(os.path.join(dist, f)) for f in PAGE_FILES)
     check(size < SIZE_LIMIT, f"the page weighs {size / 1e6:.2f} MB, over {SIZE_LIMIT / 1e6:.1f} MB")
 
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=dist))
+
+# What the page's loads went through: each file's start and end, and its
+# bytes on the wire and decoded.
+RESOURCE_TIMES = """JSON.stringify(Object.fromEntries(performance.getEntriesByType('resource').map(e =>
+    [e.name.split('/').pop(), [e.startTime, e.responseEnd, e.encodedBodySize, e.decodedBodySize]])))"""
+
+
+def check_one_round(page):
+    """The wasm and the data are asked for before the script has arrived,
+    and come compressed."""
+    times = json.loads(page.evaluate(RESOURCE_TIMES))
+    check(all(f in times for f in ("index.js", "index.wasm", "index.data")), f"the page loaded {sorted(times)}")
+    script_end = times["index.js"][1]
+    for name in ("index.wasm", "index.data"):
+        check(times[name][0] < script_end, f"{name} was asked for only after index.js had arrived: {times}")
+    for name in ("index.js", "index.wasm"):
+        encoded, decoded = times[name][2:]
+        check(0 < encoded < decoded / 2, f"{name} came with {encoded} bytes for {decoded}: not compressed")
+    check(page.evaluate("document.title") == "VORNASH", f"the page's title is {page.evaluate('document.title')}")
+
+
+def run(dist):
+    check_files(dist)
+    server = web_server(dist, 0, QuietHandler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base_url = f"http://127.0.0.1:{server.server_port}/"
     browser = Browser()
@@ -243,6 +281,8 @@ def run(dist):
         page = Page(browser, base_url)
 
         page.start()
+        check_one_round(page)
+        print("ok: the three files are asked for at once, compressed, under the title VORNASH")
         title = wait_for_title(page)
         check(mean_brightness(region(title, 0, 0, GAME, GAME)) > 30, "the title is dark")
         check(page.evaluate("window.miniaudio.devices.some(d => d && d.webaudio.state === 'running')"),
@@ -383,7 +423,7 @@ def run(dist):
 
 def check_without_webgl(dist):
     """A browser without WebGL gets a message instead of a blank page."""
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=dist))
+    server = web_server(dist, 0, QuietHandler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     browser = Browser(["--disable-webgl", "--disable-3d-apis"])
     try:
