@@ -6,7 +6,7 @@ Serves FOLDER on localhost (as `make run-web` does, with the compressed
 copies; --plain serves every file as it is, as a bare static server would),
 opens the page in a headless Chromium whose DevTools throttle the network
 to 1.6 Mbit/s with 150 ms of latency and no cache, and times each run from
-the navigation's start to the cover's "Click or press a key to play". Prints
+the navigation's start to the cover's "Click ... to play". Prints
 every run and the median, in seconds."""
 import argparse
 import http.server
@@ -24,7 +24,8 @@ from serve import PrecompressedHandler, server as web_server  # noqa: E402
 
 BYTES_PER_SECOND = 1.6e6 / 8
 LATENCY_MS = 150
-READY_TEXT = "Click or press a key to play"
+# The cover's line once the game is ready ("Click ... to play").
+READY_TEXT = " to play"
 TIMEOUT = 120
 
 
@@ -55,7 +56,7 @@ def time_one_load(browser, url):
         while time.time() < deadline:
             # The time since the navigation began, once the cover says the game is ready.
             reply = browser.command("Runtime.evaluate", session, returnByValue=True, expression=(
-                f"document.getElementById('message')?.textContent === {READY_TEXT!r}"
+                f"document.getElementById('message')?.textContent.endsWith({READY_TEXT!r})"
                 " ? performance.now() : null"))
             ready = reply.get("result", {}).get("value")
             if ready:
