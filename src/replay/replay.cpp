@@ -380,6 +380,8 @@ void install_frame_source(FrameSource source, Replay *record) {
     seam.gamepad_available = replay_gamepad_available;
     seam.mouse = replay_mouse;
     seam.touches = replay_touches;
+    // A file dropped on the runner's window is no part of the run.
+    seam.take_dropped_files = [] { return std::vector<std::string>{}; };
     seam.frame_time = replay_frame_time;
     seam.window_should_close = source_should_close;
     seam.window_focused = replay_window_focused;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #ifdef _WIN32
 #include <io.h>
 #include <process.h>
@@ -142,6 +143,14 @@ std::string player_stages_folder() {
     if (folder.empty()) return "";
     return joined(folder, "stages");
 }
+
+namespace {
+bool folder_changed = false;
+}  // namespace
+
+void note_saved_folder_change() { folder_changed = true; }
+
+bool take_saved_folder_change() { return std::exchange(folder_changed, false); }
 
 FileText read_saved_file(const std::string &path, size_t limit) {
     std::error_code error;

@@ -34,6 +34,12 @@ std::string saved_file_path(SavedFileKind kind);
 // empty when saving is switched off.
 std::string player_stages_folder();
 
+// A file added to the saved-files folders other than through
+// write_saved_file (a stage kept in the player's stages): the browser then
+// stores the folders again. The flag is taken (cleared) by the look.
+void note_saved_folder_change();
+bool take_saved_folder_change();
+
 constexpr size_t SAVED_FILE_LIMIT = 64 * 1024;
 
 enum class ReadStatus { OK, MISSING, UNREADABLE, TOO_LARGE };

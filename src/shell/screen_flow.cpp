@@ -5,6 +5,7 @@
 #include "draw/world_draw.h"
 #include "player/actions.h"
 #include "player/cat.h"
+#include "shell/dropped_stage.h"
 #include "shell/frame.h"
 #include "shell/options_screen.h"
 #include "shell/pause.h"
@@ -211,6 +212,12 @@ int32_t title_menu() {
         check_device_keys();
         if (options_requested()) {
             run_options();
+            confirm_latch = false;
+            picker = RowPicker{};
+            continue;
+        }
+        if (const std::string dropped = take_dropped_stage(); !dropped.empty()) {
+            run_stage_list(-1, dropped);
             confirm_latch = false;
             picker = RowPicker{};
             continue;

@@ -25,6 +25,14 @@ int raylib_touches(PointerSample *out) {
     }
     return count;
 }
+std::vector<std::string> raylib_dropped_files() {
+    std::vector<std::string> paths;
+    if (!IsFileDropped()) return paths;
+    FilePathList dropped = LoadDroppedFiles();
+    for (unsigned int i = 0; i < dropped.count; ++i) paths.emplace_back(dropped.paths[i]);
+    UnloadDroppedFiles(dropped);
+    return paths;
+}
 void raylib_show_cursor(bool shown) {
     if (shown) {
         ShowCursor();
@@ -63,6 +71,7 @@ Seam raylib_seam() {
     s.gamepad_axis_count = raylib_axis_count;
     s.mouse = raylib_mouse;
     s.touches = raylib_touches;
+    s.take_dropped_files = raylib_dropped_files;
     s.show_cursor = raylib_show_cursor;
     s.frame_time = raylib_frame_time;
     s.window_should_close = raylib_should_close;

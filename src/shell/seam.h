@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // A mouse or a finger on the touch screen, in window pixels.
 struct PointerSample {
@@ -27,6 +29,8 @@ struct Seam {
     PointerSample (*mouse)();
     // The fingers down now (at most MAX_TOUCHES), each written to `out`.
     int (*touches)(PointerSample *out);
+    // The paths of the files dropped onto the window since the last call.
+    std::vector<std::string> (*take_dropped_files)();
     // Shows or hides the mouse cursor over the window.
     void (*show_cursor)(bool shown);
     float (*frame_time)();

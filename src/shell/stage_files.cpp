@@ -10,9 +10,8 @@
 
 namespace {
 
-// A map is one pixel per block, so a real one is tiny; these bounds only keep
+// A map is one pixel per block, so a real one is tiny; this bound only keeps
 // a wrong file from taking all memory before it is refused.
-constexpr uintmax_t MAP_MAX_BYTES = 4 * 1024 * 1024;
 constexpr uint32_t MAP_MAX_PIXELS_ACROSS = 4096;
 
 constexpr unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -93,7 +92,7 @@ bool read_stage_files(const std::string &map_path, StageOnDisk *out, std::vector
     out->stage_path = stage_file_path(map_path);
     out->file = default_stage_file();
     std::string map_bytes, stage_bytes;
-    const Read map_read = read_file(map_path, MAP_MAX_BYTES, &map_bytes, errors);
+    const Read map_read = read_file(map_path, MAP_FILE_MAX_BYTES, &map_bytes, errors);
     if (map_read == Read::MISSING) errors->push_back(map_path + ": no such file");
     if (map_read == Read::OK) decode_png(map_path, map_bytes, &out->map, errors);
     if (read_file(out->stage_path, STAGE_FILE_MAX_BYTES, &stage_bytes, errors) == Read::OK) {

@@ -10,6 +10,9 @@
 #include "raylib.h"
 #include "world/stage_file.h"
 
+// A map picture larger than this is refused unread: a real one is tiny.
+constexpr uintmax_t MAP_FILE_MAX_BYTES = 4 * 1024 * 1024;
+
 struct StageOnDisk {
     std::string map_path;
     std::string stage_path;   // where the stage file is looked for

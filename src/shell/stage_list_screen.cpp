@@ -3,6 +3,7 @@
 #include "draw/results.h"
 #include "draw/stage_list_draw.h"
 #include "raylib.h"
+#include "shell/dropped_stage.h"
 #include "shell/frame.h"
 #include "shell/menu_inputs.h"
 #include "shell/pause.h"
@@ -133,19 +134,48 @@ void show_stage_problems(const std::string &name, const std::vector<std::string>
     screen_state = state_before;
 }
 
-void run_stage_list(int32_t play_first) {
-    const std::vector<ListedStage> list = gather_stage_list();
+namespace {
+
+int32_t index_of(const std::vector<ListedStage> &list, const std::string &map_path) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].map_path == map_path) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+// Plays a dropped stage: from the list, where its copy has joined it, or on
+// its own when it could not be kept. Returns where its summary led.
+ResultChoice play_dropped(const std::string &map_path, std::vector<ListedStage> *list, int32_t *chosen) {
+    *list = gather_stage_list();
+    const int32_t at = index_of(*list, map_path);
+    if (at < 0) {
+        const std::vector<ListedStage> alone = {ListedStage{map_path, title_from_file_name(map_path), StageSource::OWN}};
+        size_t index = 0;
+        return play_listed_stages(alone, &index);
+    }
+    size_t index = static_cast<size_t>(at);
+    const ResultChoice choice = play_listed_stages(*list, &index);
+    *chosen = static_cast<int32_t>(index);
+    return choice;
+}
+
+}  // namespace
+
+void run_stage_list(int32_t play_first, const std::string &dropped) {
+    std::vector<ListedStage> list = gather_stage_list();
     int32_t chosen = 0;
     stage_list_view.first_shown = 0;
     bool played = false;
     bool to_title = false;
-    if (play_first >= 0 && static_cast<size_t>(play_first) < list.size()) {
+    if (!dropped.empty()) {
+        to_title = play_dropped(dropped, &list, &chosen) == RESULT_TITLE;
+        played = true;
+    } else if (play_first >= 0 && static_cast<size_t>(play_first) < list.size()) {
         size_t index = static_cast<size_t>(play_first);
         to_title = play_listed_stages(list, &index) == RESULT_TITLE;
         chosen = static_cast<int32_t>(index);
         played = true;
     }
-    const int32_t count = static_cast<int32_t>(list.size());
     MenuInputs before = held_inputs();
     bool confirm_latch = false;
     RowPicker picker;
@@ -153,6 +183,13 @@ void run_stage_list(int32_t play_first) {
         screen_state = SCREEN_STAGE_LIST;
         show_list(list, chosen);
         next_frame();
+        if (const std::string stage = take_dropped_stage(); !stage.empty()) {
+            to_title = play_dropped(stage, &list, &chosen) == RESULT_TITLE;
+            played = true;
+            before = held_inputs();
+            continue;
+        }
+        const int32_t count = static_cast<int32_t>(list.size());
         const MenuInputs now = held_inputs();
         if (now.back && !before.back) break;
         const int32_t by = (now.down && !before.down ? 1 : 0) - (now.up && !before.up ? 1 : 0);

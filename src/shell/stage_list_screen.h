@@ -18,9 +18,11 @@ bool stage_list_requested(RowPicker &picker);
 // Whether the stage list has any stage to offer as the next one.
 bool stage_list_has_stages();
 // Runs the stage list until the player goes back or a stage's summary leads
-// to the title; with play_first (not -1) that entry is played at once. The
-// game is reset to a new game's title before it returns.
-void run_stage_list(int32_t play_first = -1);
+// to the title; with play_first (not -1) that entry is played at once, with
+// `dropped` (a map's path) that stage. A stage dropped onto the list is
+// checked and played. The game is reset to a new game's title before it
+// returns.
+void run_stage_list(int32_t play_first = -1, const std::string &dropped = "");
 
 // Plays the list's stage at *index and whatever its summary leads to (a
 // retry, the next stage); returns RESULT_LIST or RESULT_TITLE, with *index

@@ -23,6 +23,7 @@ struct TestPlatform {
     std::set<int> buttons_down;   // gamepad 0
     bool gamepad_connected = false;
     PointerSample mouse{};                 // window pixels
+    std::vector<std::string> dropped;      // files dropped, taken by the next look
     std::vector<PointerSample> fingers;    // window pixels
     bool cursor_shown = true;
     float frame_time = 1.0f / 60.0f;
@@ -48,6 +49,7 @@ inline Seam test_seam() {
     s.gamepad_name = [](int) -> const char * { return nullptr; };
     s.gamepad_axis_count = [](int) { return 0; };
     s.mouse = [] { return platform.mouse; };
+    s.take_dropped_files = [] { return std::exchange(platform.dropped, {}); };
     s.touches = [](PointerSample *out) {
         int count = 0;
         for (const PointerSample &finger : platform.fingers) {

@@ -90,6 +90,7 @@ void reset_every_global() {
     forget_data_folder();
     reset_settings();
     reset_progress();
+    take_saved_folder_change();
 }
 
 class FreshGlobals : public ::testing::EmptyTestEventListener {

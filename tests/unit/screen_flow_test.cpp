@@ -500,6 +500,33 @@ TEST_F(StageListFlow, AClickOnTheTitlesLineOpensTheListAndAClickOnARowPlaysIt) {
     EXPECT_EQ(clicked_choice, RESULT_RETRY);
 }
 
+TEST_F(StageListFlow, ADroppedStageWithAFaultShowsItsProblemsAndOneWithoutIsKeptAndPlayed) {
+    const auto desktop = folders.root.path / "desktop";
+    std::filesystem::create_directories(desktop);
+    const std::string smudged = StageFolders::copy_with_stray_colour("long_street", desktop, "smudged", 5, 3);
+    const std::string town = StageFolders::copy_example("pumpkin_square", desktop, "my_town");
+    std::vector<std::string> problems;
+    std::string banner;
+    size_t rows_after = 0;
+    run(joined({{hold({}, 2), {{}, 1, nullptr, [&] { platform.dropped = {desktop / "notes.txt", smudged}; }},
+                 hold_until({}, [] { return !stage_list_view.problems.empty(); }),
+                 {{}, 2, nullptr, [&] { problems = stage_list_view.problems; }}, hold({KEY_Z}, 2),
+                 hold_until({}, [] { return on_screen(SCREEN_TITLE); }), hold({}, 2),
+                 {{}, 1, nullptr, [&] { platform.dropped = {town}; }}, until_screen(SCREEN_PLAYING),
+                 {{}, 1, nullptr, [&] { banner = banner_text(BANNER_STAGE); }}},
+                win(),
+                {hold({KEY_Z}, 2), until_screen(SCREEN_STAGE_LIST),
+                 {{}, 2, nullptr, [&] { rows_after = stage_list_view.rows.size(); }}}}));
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("smudged.png: block (5, 3):"), std::string::npos) << problems[0];
+    EXPECT_FALSE(std::filesystem::exists(folders.own / "smudged.png")) << "a stage with problems is not kept";
+    EXPECT_EQ(banner, "PUMPKIN SQUARE");
+    EXPECT_TRUE(std::filesystem::exists(folders.own / "my_town.png"));
+    EXPECT_TRUE(std::filesystem::exists(folders.own / "my_town.stage"));
+    EXPECT_EQ(rows_after, 3u) << "the kept stage joins the list after the pack";
+    EXPECT_EQ(stage_list_view.rows.at(2).best, stage_time_text(best_checksum_time(custom_stage_checksum)).text);
+}
+
 TEST_F(StageListFlow, AStageWithAFaultShowsItsProblemsAndGoesBackToTheList) {
     StageFolders::copy_with_stray_colour("long_street", folders.own, "smudged", 5, 3);
     std::vector<std::string> problems;

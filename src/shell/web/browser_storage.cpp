@@ -92,5 +92,6 @@ void restore_saved_files() {
 }
 
 void store_changed_saved_files() {
-    if (stamps_changed()) store_folders();
+    const bool files_changed = stamps_changed();
+    if (take_saved_folder_change() || files_changed) store_folders();
 }
