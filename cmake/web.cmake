@@ -56,9 +56,11 @@ set(PRELOADS
     "${PACKED_GFX}@/gfx"
     "${ASSETS}/sfx@/sfx"
     "${ASSETS}/pack@/pack"
+    "${CMAKE_SOURCE_DIR}/examples@/examples"
     "${ASSETS}/shaders/wave_es100.fs@/shaders/wave.fs"
     "${ASSETS}/shaders/scroll_xy_es100.fs@/shaders/scroll_xy.fs")
-file(GLOB_RECURSE PACKED_FILES CONFIGURE_DEPENDS "${ASSETS}/sfx/*" "${ASSETS}/pack/*" "${ASSETS}/shaders/*_es100.fs")
+file(GLOB_RECURSE PACKED_FILES CONFIGURE_DEPENDS "${ASSETS}/sfx/*" "${ASSETS}/pack/*" "${CMAKE_SOURCE_DIR}/examples/*"
+     "${ASSETS}/shaders/*_es100.fs")
 set_target_properties(vornash PROPERTIES LINK_DEPENDS "${WEB_PAGE};${PACKED_FILES};${PACKED_GFX_STAMP}")
 
 target_link_options(vornash PRIVATE
