@@ -311,7 +311,7 @@ void forget_catalogue() {
 }
 
 void exit_handler() {
-    if (!display_connection_lost()) CloseWindow();
+    if (!game_window_gone()) CloseWindow();
 }
 
 void start_up() {

@@ -62,8 +62,12 @@ const char *process_environment(const char *name) { return std::getenv(name); }
 // The file a write lands in: a symbolic link is followed to its target, so
 // that replacing the file keeps the link (a settings file kept with the
 // player's other dotfiles, say). A link that points nowhere yet is written
-// where it points.
-fs::path written_path(const std::string &path) {
+// where it points. Windows has no such links in a player's folders, and
+// there the path is passed on as it is (see joined()).
+std::string written_path(const std::string &path) {
+#ifdef _WIN32
+    return path;
+#else
     fs::path target(path);
     std::error_code code;
     for (int hops = 0; hops < SYMLINK_HOPS && fs::is_symlink(target, code); ++hops) {
@@ -71,7 +75,8 @@ fs::path written_path(const std::string &path) {
         if (code) break;
         target = link.is_absolute() ? link : target.parent_path() / link;
     }
-    return target;
+    return target.string();
+#endif
 }
 
 // Opens a new temporary file in the same folder as `target`, named after it
@@ -172,16 +177,17 @@ FileText read_saved_file(const std::string &path, size_t limit) {
 
 bool write_saved_file(const std::string &path, const std::string &text, std::string *error) {
     std::error_code code;
-    const fs::path target = written_path(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), code);
+    const std::string target = written_path(path);
+    const fs::path folder = fs::path(target).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, code);
     if (code) {
-        *error = "cannot make the folder " + target.parent_path().string() + ": " + code.message();
+        *error = "cannot make the folder " + folder.string() + ": " + code.message();
         return false;
     }
     std::string temporary;
-    const int descriptor = open_temporary_beside(target.string(), &temporary);
+    const int descriptor = open_temporary_beside(target, &temporary);
     if (descriptor < 0) {
-        *error = "cannot write " + target.string() + ".tmp: " + std::strerror(errno);
+        *error = "cannot write " + target + ".tmp: " + std::strerror(errno);
         return false;
     }
     if (!write_whole(descriptor, text)) {
@@ -189,10 +195,10 @@ bool write_saved_file(const std::string &path, const std::string &text, std::str
         *error = "cannot write " + temporary;
         return false;
     }
-    fs::rename(temporary, target, code);
+    fs::rename(temporary, fs::path(target), code);
     if (code) {
         fs::remove(temporary, code);
-        *error = "cannot replace " + target.string();
+        *error = "cannot replace " + target;
         return false;
     }
     return true;

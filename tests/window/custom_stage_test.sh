@@ -26,7 +26,7 @@ cd "$game_dir"
 ./vornash --stage "$example" > "$work/game.out" 2>&1 &
 pid=$!
 find_game_window "$pid"
-sleep 2
+wait_for_first_frame "$work/game.out" "$pid"
 xdotool windowfocus --sync "$wid" 2>/dev/null
 press_until_exit "$pid" Escape "the game did not end on Escape"
 pid=""

@@ -10,6 +10,7 @@ build="$1"
 damage="$2"
 assets="$3"
 artifacts="$build/test-artifacts/damaged_assets"
+rm -rf "$artifacts"
 mkdir -p "$artifacts"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

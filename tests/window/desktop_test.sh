@@ -9,7 +9,8 @@ build="$2"
 checker="$3"
 case_name="$4"
 work="$(mktemp -d)"
-shots="$build/test-artifacts/desktop"
+shots="$build/test-artifacts/desktop/$case_name"
+rm -rf "$shots"
 mkdir -p "$shots"
 # Saved settings of this run only: a player's full-screen choice must not
 # change what is tested, and F11 here must not change theirs.
@@ -32,26 +33,10 @@ fail() {
 
 source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 
-start_window_manager() {
-    openbox > "$work/openbox.log" 2>&1 &
-    pids+=($!)
-    # A busy machine can take many seconds to start it.
-    for _ in $(seq 1 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
-    fail "openbox did not start"
-}
-
-# Sets wid to the game's window once it is mapped.
-wait_for_window() {
-    wid=""
-    for _ in $(seq 1 300); do
-        wid="$(xdotool search --onlyvisible --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
-        [ -n "$wid" ] && return 0
-        sleep 0.1
-    done
-    fail "no window titled \"QT-417 - VORNASH\""
+# openbox, ended with the test.
+managed_screen() {
+    start_window_manager "$work/openbox.log"
+    pids+=("$wm_pid")
 }
 
 # Sets gx, gy, gw, gh to the window's client area on the screen.
@@ -64,27 +49,40 @@ read_geometry() {
     gh="$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<< "$info")"
 }
 
+# True when the window's client area is at "X Y W H".
+at_geometry() {   # at_geometry "X Y W H"
+    read_geometry
+    [ "$gx $gy $gw $gh" = "$1" ]
+}
+
 # wait_for_geometry "X Y W H": the window manager and the game settle it.
 wait_for_geometry() {
-    for _ in $(seq 1 50); do
-        read_geometry
-        [ "$gx $gy $gw $gh" = "$1" ] && { sleep 0.5; return 0; }
+    local deadline=$(( SECONDS + WAIT_LIMIT ))
+    until at_geometry "$1"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "window at $gx $gy, ${gw}x${gh}; expected $1 (x y w h)"
         sleep 0.1
     done
-    fail "window at $gx $gy, ${gw}x${gh}; expected $1 (x y w h)"
 }
 
-# Under the window manager each key is held longer than the shared press
-# does, and the window given a moment to follow it.
-press() {
-    xdotool keydown "$1"
-    sleep 0.2
-    xdotool keyup "$1"
-    sleep 0.2
+# The screen shows the game's picture letterboxed into the window: checked
+# again until the game has drawn a frame at the window's new size.
+screen_right() {   # screen_right NAME [--hud]
+    "$checker" "$shots/$1.png" "$gx" "$gy" "$gw" "$gh" ${2:-} > "$work/check.txt" 2>&1
 }
 
-check_screen() {
-    "$checker" "$shots/$1.png" "$gx" "$gy" "$gw" "$gh" ${2:-} || fail "screen check \"$1\""
+check_screen() {   # check_screen NAME [--hud]
+    local deadline=$(( SECONDS + WAIT_LIMIT ))
+    until screen_right "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || { cat "$work/check.txt"; fail "screen check \"$1\""; }
+        sleep 0.25
+    done
+}
+
+# Alt+Enter, Alt held until the window has the geometry "X Y W H".
+alt_enter_until() {   # alt_enter_until "X Y W H"
+    xdotool keydown alt
+    hold_until Return "Alt+Enter did not bring the window to $1" at_geometry "$1"
+    xdotool keyup alt
 }
 
 # Only the start-up lines a player should see: no library noise.
@@ -100,83 +98,66 @@ start_game_from() {
     (cd "$1" && exec "${@:2}") > "$work/game.out" 2>&1 &
     game=$!
     pids+=("$game")
-    wait_for_window
+    find_game_window "$game"
+    wait_for_first_frame "$work/game.out" "$game"
     xdotool windowactivate --sync "$wid" 2>/dev/null
-    sleep 0.5
 }
 
 case "$case_name" in
 window_fits_and_letterboxes)
-    start_window_manager
+    managed_screen
     mkdir -p "$work/elsewhere"
     start_game_from "$work/elsewhere" "$build/vornash"
     # openbox frames it with a 20-pixel title bar and a 5-pixel bottom edge:
     # the largest square that fits 768 is 743, centred on the 1366 width.
     wait_for_geometry "311 20 743 743"
     xprop -id "$wid" -notype 32c _NET_WM_ICON | grep -q '= 64, 64,' || fail "the window has no 64 x 64 icon"
-    press Down
-    # On a machine busy enough that one frame outlasts the key, the game never
-    # sees it held: Z is pressed again while the title still shows.
-    for _ in 1 2 3; do
-        press z
-        sleep 3
-        "$checker" "$shots/fitted.png" "$gx" "$gy" "$gw" "$gh" --hud > /dev/null 2>&1 && break
-    done
-    check_screen fitted --hud
+    # Down, then Z, which acts when it is let go: START GAME.
+    hold_for_a_frame Down "$work" "$checker"
+    press_until z "Z did not start the stage" screen_right fitted --hud
     xdotool windowsize "$wid" 900 500
     wait_for_geometry "$gx $gy 900 500"
     check_screen resized --hud
     windowed="$gx $gy $gw $gh"
-    press F11
-    wait_for_geometry "0 0 1366 768"
+    hold_until F11 "F11 did not fill the screen" at_geometry "0 0 1366 768"
     check_screen fullscreen --hud
-    press F11
-    wait_for_geometry "$windowed"
-    xdotool keydown alt
-    press Return
-    xdotool keyup alt
-    wait_for_geometry "0 0 1366 768"
-    xdotool keydown alt
-    press Return
-    xdotool keyup alt
-    wait_for_geometry "$windowed"
+    hold_until F11 "F11 did not bring the window back" at_geometry "$windowed"
+    alt_enter_until "0 0 1366 768"
+    alt_enter_until "$windowed"
     check_screen windowed_again --hud
     xdotool key --clearmodifiers alt+F4
-    wait_for_exit "$game" "still running 5 s later" 5
+    wait_for_exit "$game" "still running after Alt+F4"
     [ "$status" -eq 0 ] || fail "closed by the window manager with status $status"
     check_quiet_start "$work/game.out"
     echo "PASS: fits 1366x768 at 743, letterboxed when resized, F11 and Alt+Enter full screen and back, closes with 0"
     ;;
 fullscreen_option)
-    start_window_manager
+    managed_screen
     start_game_from "$build" ./vornash --fullscreen
     wait_for_geometry "0 0 1366 768"
-    press F11
-    wait_for_geometry "311 20 743 743"
+    hold_until F11 "F11 did not leave full screen" at_geometry "311 20 743 743"
     grep -q -x 'fullscreen = off' "$XDG_CONFIG_HOME/vornash/settings.ini" || fail "F11 did not keep its choice"
-    press Escape
-    wait_for_exit "$game" "still running 5 s later" 5
+    press_until_exit "$game" Escape "still running after Escape"
     [ "$status" -eq 0 ] || fail "status $status"
     start_game_from "$build" ./vornash --windowed
     wait_for_geometry "311 20 743 743"
-    press Escape
-    wait_for_exit "$game" "still running 5 s later" 5
+    press_until_exit "$game" Escape "still running after Escape"
     echo "PASS: --fullscreen starts in full screen, F11 leaves it to the fitted window and keeps the choice"
     ;;
 close_button_in_a_blocking_loop)
-    start_window_manager
+    managed_screen
     start_game_from "$build" ./vornash
     # Held J keeps the title frozen in the loop that waits for its release.
     xdotool keydown j
     sleep 1
     xdotool key alt+F4
-    wait_for_exit "$game" "still running 5 s later" 5
+    wait_for_exit "$game" "still running after Alt+F4"
     xdotool keyup j
     [ "$status" -eq 0 ] || fail "closed while J was held: status $status"
     echo "PASS: the close button ends the game with 0 while it waits for a key's release"
     ;;
 installed_game)
-    start_window_manager
+    managed_screen
     prefix="$work/prefix"
     manifest="$build/install_manifest.txt"
     [ -f "$manifest" ] && cp "$manifest" "$work/manifest.saved"
@@ -192,12 +173,10 @@ installed_game)
     done
     start_game_from / "$prefix/bin/vornash"
     read_geometry
-    sleep 1
     check_screen installed_title
     "$prefix/bin/vornash" --list-stages | grep -q " $prefix/share/vornash/examples/long_street.png\$" ||
         { restore_manifest; fail "the installed game does not list its examples"; }
-    press Escape
-    wait_for_exit "$game" "still running 5 s later" 5
+    press_until_exit "$game" Escape "still running after Escape"
     [ "$status" -eq 0 ] || { restore_manifest; fail "the installed game ended with $status"; }
     grep -q -i 'failed' "$work/game.out" && { restore_manifest; fail "an asset did not load"; }
     make -s -C "$src" uninstall BUILD="$build" > "$work/uninstall.out" 2>&1
@@ -208,18 +187,16 @@ installed_game)
     echo "PASS: make install to a prefix, started from /, shows the title; make uninstall removes it"
     ;;
 replay_runner_ends)
-    start_window_manager
+    managed_screen
     start_game_from "$build" ./vornash-replay --bot start --seed 3
-    sleep 2
     kill -TERM "$game"
-    wait_for_exit "$game" "still running 5 s later" 5
+    wait_for_exit "$game" "still running after SIGTERM"
     [ "$status" -eq 0 ] || fail "the bot run ended with $status on SIGTERM"
     grep -q '^frames=' "$work/game.out" || fail "no summary after SIGTERM"
     printf 'VORNASH-REPLAY 1\nseed 5\n8000000 0.0166666675\n' > "$work/long.replay"
     start_game_from "$build" ./vornash-replay "$work/long.replay"
-    sleep 2
     xdotool key alt+F4
-    wait_for_exit "$game" "still running 5 s later" 5
+    wait_for_exit "$game" "still running after Alt+F4"
     [ "$status" -eq 0 ] || fail "the replay ended with $status on the close button"
     grep -q '^frames=' "$work/game.out" || fail "no summary after the close button"
     echo "PASS: vornash-replay ends on SIGTERM and on the close button"
@@ -227,11 +204,10 @@ replay_runner_ends)
 closed_output_pipe)
     ( cd "$build" && ./vornash; echo $? > "$work/status" ) | head -n 1 > "$work/first_line.out" &
     pids+=($!)
-    wait_for_window
-    sleep 1
+    find_game_window
+    wait_for_file "$work/first_line.out"
     xdotool windowfocus --sync "$wid" 2>/dev/null
-    press Escape
-    for _ in $(seq 1 50); do [ -s "$work/status" ] && break; sleep 0.1; done
+    press_until Escape "the game did not end on Escape" test -s "$work/status"
     [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "with its output closed the game ended with $(cat "$work/status" 2>/dev/null)"
     echo "PASS: a closed standard output does not end the game"
     ;;

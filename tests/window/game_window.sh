@@ -1,18 +1,72 @@
-# What the window tests share: finding the game's window, holding a key long
-# enough for the game to see it, and waiting for the game to end. Source it
-# after defining fail(); every function here ends the test through it.
+# What the window tests share: finding the game's window, waiting for what the
+# game shows or writes, holding a key long enough for the game to see it, and
+# waiting for the game to end. Source it after defining fail(); every function
+# here ends the test through it.
+#
+# On a busy machine every step of the game can take many times as long as
+# usual, so nothing here waits a fixed time for the game: each wait is for
+# something to see (a window, a line of output, a file, a picture), and its
+# limit only keeps a test that can never pass from hanging.
+WAIT_LIMIT=120
 
-# Sets wid to the game's window, waiting up to twenty seconds; with a PID, fails
-# as soon as that process has ended instead.
+# True while PID runs; always true without a PID.
+still_running() {   # still_running [PID]
+    [ -z "${1:-}" ] || kill -0 "$1" 2>/dev/null
+}
+
+# Sets wid to the game's window once one is mapped. With a PID, fails as soon
+# as that process has ended instead.
 find_game_window() {   # find_game_window [PID]
     wid=""
-    for _ in $(seq 1 200); do
-        wid="$(xdotool search --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
+    local deadline=$(( SECONDS + WAIT_LIMIT ))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        wid="$(xdotool search --onlyvisible --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
         [ -n "$wid" ] && return
-        [ -n "${1:-}" ] && ! kill -0 "$1" 2>/dev/null && fail "the game ended before its window opened"
+        still_running "${1:-}" || fail "the game ended before its window opened"
         sleep 0.1
     done
     fail "no window titled \"QT-417 - VORNASH\""
+}
+
+# Starts openbox, its output to LOG, and waits until it manages the screen;
+# sets wm_pid.
+start_window_manager() {   # start_window_manager [LOG]
+    openbox > "${1:-/dev/null}" 2>&1 &
+    wm_pid=$!
+    local deadline=$(( SECONDS + WAIT_LIMIT ))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "openbox did not start"
+        sleep 0.1
+    done
+}
+
+# Waits until FILE has a line matching PATTERN (grep -E). With a PID, fails
+# as soon as that process has ended without writing it.
+wait_for_line() {   # wait_for_line FILE PATTERN [PID]
+    local deadline=$(( SECONDS + WAIT_LIMIT ))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        grep -qE "$2" "$1" 2>/dev/null && return
+        still_running "${3:-}" || { grep -qE "$2" "$1" 2>/dev/null && return; fail "the run ended before $1 said \"$2\""; }
+        sleep 0.1
+    done
+    fail "$1 never said \"$2\""
+}
+
+# The game prints its gamepad lines once everything is loaded, just before
+# its first frame: from then on it reads keys.
+wait_for_first_frame() {   # wait_for_first_frame OUTPUT PID
+    wait_for_line "$1" '^Axis count' "$2"
+}
+
+# Waits until FILE exists and is not empty.
+wait_for_file() {   # wait_for_file FILE [PID]
+    local deadline=$(( SECONDS + WAIT_LIMIT ))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        [ -s "$1" ] && return
+        still_running "${2:-}" || { [ -s "$1" ] && return; fail "the run ended before $1 was written"; }
+        sleep 0.1
+    done
+    fail "$1 never appeared"
 }
 
 # The game reads keys once a frame: a key is held for a few frames.
@@ -22,26 +76,82 @@ press() {   # press KEY
     xdotool keyup "$1"
 }
 
-# Presses KEY until PID ends, five times at most, four seconds apart, then
-# sets status to its exit status; fails with WHAT if it is still running.
-# On a busy machine one frame can outlast a press, which the game then
-# never sees.
-press_until_exit() {   # press_until_exit PID KEY WHAT
-    for _ in 1 2 3 4 5; do
-        press "$2"
-        for _ in $(seq 1 40); do
-            kill -0 "$1" 2>/dev/null || break 2
+# Holds KEY down until COMMAND succeeds (what the game shows or writes once it
+# has seen the key), then lets it go; fails with WHAT if it never does. A key
+# held down is seen however long the game's frames take, where a short press
+# can fall between two of them. Only for keys that act once when pressed:
+# the server's key repeat is switched off first.
+hold_until() {   # hold_until KEY WHAT COMMAND...
+    local key="$1" what="$2" deadline=$(( SECONDS + WAIT_LIMIT ))
+    shift 2
+    xset r off 2>/dev/null
+    xdotool keydown "$key"
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            xdotool keyup "$key"
+            fail "$what"
+        fi
+        sleep 0.1
+    done
+    xdotool keyup "$key"
+}
+
+# True once CAPTURE... NOW saves a picture other than BEFORE.
+frame_changed() {   # frame_changed BEFORE NOW CAPTURE...
+    local before="$1" now="$2"
+    shift 2
+    "$@" "$now" > /dev/null 2>&1 && ! cmp -s "$before" "$now"
+}
+
+# Holds KEY until a new frame shows: the game has then read it down however
+# slow its frames are, where a short press can fall between two of them.
+# For screens that change every frame; CAPTURE... FILE saves what is shown,
+# into FOLDER.
+hold_for_a_frame() {   # hold_for_a_frame KEY FOLDER CAPTURE...
+    local key="$1" before="$2/before-$1.png" now="$2/now-$1.png" deadline=$(( SECONDS + WAIT_LIMIT ))
+    shift 2
+    until "$@" "$before" > /dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "no picture to press $key on"
+        sleep 0.25
+    done
+    hold_until "$key" "no new frame while $key was held" frame_changed "$before" "$now" "$@"
+}
+
+# Seconds a press is given to show before it counts as unseen.
+PRESS_GRACE=5
+
+# Presses KEY until COMMAND succeeds; fails with WHAT at the limit. For keys
+# that act when let go, which holding cannot prove seen: the key is pressed
+# again only while COMMAND still fails several seconds after a press, which
+# means that one frame outlasted the press and the game never saw it.
+press_until() {   # press_until KEY WHAT COMMAND...
+    local key="$1" what="$2" deadline=$(( SECONDS + WAIT_LIMIT )) given
+    shift 2
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        press "$key"
+        given=$(( SECONDS + PRESS_GRACE ))
+        while [ "$SECONDS" -lt "$given" ]; do
+            "$@" && return
             sleep 0.1
         done
     done
-    wait_for_exit "$1" "$3" 1
+    fail "$what"
 }
 
-# Waits for PID to end, up to SECONDS (ten unless given), and sets status to
-# its exit status; fails with WHAT if it is still running then.
-wait_for_exit() {   # wait_for_exit PID WHAT [SECONDS]
-    for _ in $(seq 1 $(( ${3:-10} * 10 ))); do
-        kill -0 "$1" 2>/dev/null || break
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# Presses KEY until PID ends, then sets status to its exit status; fails with
+# WHAT if it is still running at the limit.
+press_until_exit() {   # press_until_exit PID KEY WHAT
+    press_until "$2" "$3" process_ended "$1"
+    wait_for_exit "$1" "$3"
+}
+
+# Waits for PID to end and sets status to its exit status; fails with WHAT if
+# it is still running at the limit.
+wait_for_exit() {   # wait_for_exit PID WHAT
+    local deadline=$(( SECONDS + WAIT_LIMIT ))
+    while kill -0 "$1" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
         sleep 0.1
     done
     kill -0 "$1" 2>/dev/null && fail "$2"

@@ -9,6 +9,7 @@ set -uo pipefail
 build="$1"
 work="$(mktemp -d)"
 shots="$build/test-artifacts/pause"
+rm -rf "$shots"
 mkdir -p "$shots"
 game_pid=""
 wm_pid=""
@@ -30,6 +31,7 @@ fail() {
 source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 
 shot() { scrot -o "$shots/$1.png" || fail "scrot could not take $1"; }
+screen_to() { scrot -o "$1"; }
 
 # Two screenshots `gap` seconds apart: "same" or "different".
 compare_after() {   # compare_after NAME GAP
@@ -49,9 +51,11 @@ stops_within() {   # stops_within NAME
     echo different
 }
 
-openbox > /dev/null 2>&1 &
-wm_pid=$!
-sleep 1
+# True while two screenshots a second apart differ, or once they match.
+picture_moves() { [ "$(compare_after "$1" 1)" = different ]; }
+picture_stopped() { [ "$(compare_after "$1" 1)" = same ]; }
+
+start_window_manager
 
 cd "$build"
 mkdir -p "$work/config/vornash"
@@ -61,38 +65,34 @@ XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" ./vornash > "$work/out
 game_pid=$!
 
 find_game_window "$game_pid"
+wait_for_first_frame "$work/out.txt" "$game_pid"
 xdotool windowactivate --sync "$wid" 2>/dev/null
-sleep 1
 
-press Return
-sleep 3
+# Enter acts when it is let go: held until the title has drawn a frame.
+hold_for_a_frame Return "$work" screen_to
 [ "$(compare_after running 1.5)" = different ] || fail "the stage does not run after Enter on the title"
 
 press p
-sleep 0.5
 [ "$(compare_after p_rebound 1.5)" = different ] || fail "P paused although the pause key is Q"
 
-press q
-sleep 0.5
-[ "$(stops_within paused)" = same ] || fail "the pause key does not stop the picture"
-
-press q
-sleep 0.5
-[ "$(compare_after resumed 1.5)" = different ] || fail "the pause key again does not let the game go on"
+# Q is pressed again only while the picture still moves: until the stage is
+# on (the title stays a moment after Enter) or when a busy frame missed it.
+press_until q "the pause key does not stop the picture" picture_stopped paused
+hold_until q "the pause key again does not let the game go on" picture_moves resumed
 
 xmessage -geometry 300x100+40+40 "another window" &
 other_pid=$!
-for _ in $(seq 1 50); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" != "$wid" ] && break
+focus_elsewhere() { [ "$(xdotool getwindowfocus 2>/dev/null)" != "$wid" ]; }
+deadline=$(( SECONDS + WAIT_LIMIT ))
+until focus_elsewhere; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the other window did not take the focus"
     sleep 0.2
 done
-[ "$(xdotool getwindowfocus 2>/dev/null)" != "$wid" ] || fail "the other window did not take the focus"
 [ "$(stops_within unfocused)" = same ] || fail "losing the focus does not pause the game"
 
 kill "$other_pid" 2>/dev/null
 other_pid=""
 xdotool windowactivate --sync "$wid" 2>/dev/null
-sleep 0.5
 press_until_exit "$game_pid" Escape "the game did not end on Escape"
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"

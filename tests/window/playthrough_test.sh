@@ -6,7 +6,8 @@ set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$1"
 case_name="$2"
-artifacts="$build/test-artifacts/playthrough"
+artifacts="$build/test-artifacts/playthrough/$case_name"
+rm -rf "$artifacts"
 mkdir -p "$artifacts"
 cd "$build"
 

@@ -21,13 +21,13 @@ fail() {
 }
 source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 
-find_game_window
+find_game_window "$pid"
 
 geometry="$(xwininfo -id "$wid")"
 grep -q 'Width: 1024' <<< "$geometry" || fail "window width is not 1024: $geometry"
 grep -q 'Height: 1024' <<< "$geometry" || fail "window height is not 1024: $geometry"
 
-sleep 1
+wait_for_first_frame "$out" "$pid"
 xdotool windowfocus --sync "$wid" 2>/dev/null
 press_until_exit "$pid" Escape "the game did not end on Escape"
 [ "$status" -eq 0 ] || fail "exit status $status"

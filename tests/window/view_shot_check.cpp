@@ -4,6 +4,7 @@
 //   view_shot_check stage FIRST.png SETTLED.png MOVED.png
 //   view_shot_check hud SHOT.png TEX_UI.png
 //   view_shot_check notice SHOT.png SHOWN
+//   view_shot_check panel SHOT.png
 //
 // FIRST is the stage's first frame (still under the fade-in), SETTLED a frame
 // after the fade with the cat at its start (200, 600), MOVED the same view
@@ -16,6 +17,9 @@
 //
 // NOTICE checks that the line about an unreadable map is on SHOT (SHOWN 1)
 // or is not (SHOWN 0): its letters in their own colour on the first line.
+//
+// PANEL checks that a panel (the options or the pause panel) is drawn over
+// the frozen picture: its orange border down the left side.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -179,6 +183,20 @@ int check_notice(const char *shot_path, bool shown) {
     return failures;
 }
 
+int check_panel(const char *shot_path) {
+    const Picture shot(shot_path);
+    check(shot.loaded(), std::string(shot_path) + " is a 1024 x 1024 picture");
+    if (!shot.loaded()) return 1;
+    // The border runs 6 pixels wide from (152, 150) to (152, 874).
+    int orange = 0;
+    for (int y = 160; y < 864; ++y) {
+        const Color c = shot.at(155, y);
+        orange += c.r > 230 && c.g > 140 && c.g < 180 && c.b < 30;
+    }
+    check(orange > 650, "a panel's border shows (" + std::to_string(orange) + " of 704 pixels orange)");
+    return failures;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -187,8 +205,9 @@ int main(int argc, char **argv) {
     if (mode == "title" && argc == 4) return check_title(argv[2], std::atoi(argv[3])) ? 1 : 0;
     if (mode == "stage" && argc == 5) return check_stage(argv[2], argv[3], argv[4]) ? 1 : 0;
     if (mode == "hud" && argc == 4) return check_hud(argv[2], argv[3]) ? 1 : 0;
+    if (mode == "panel" && argc == 3) return check_panel(argv[2]) ? 1 : 0;
     if (mode == "notice" && argc == 4) return check_notice(argv[2], std::atoi(argv[3]) != 0) ? 1 : 0;
     std::fprintf(stderr, "usage: view_shot_check title TITLE.png ENTRY | stage FIRST.png SETTLED.png MOVED.png"
-                         " | hud SHOT.png TEX_UI.png | notice SHOT.png SHOWN\n");
+                         " | hud SHOT.png TEX_UI.png | notice SHOT.png SHOWN | panel SHOT.png\n");
     return 2;
 }

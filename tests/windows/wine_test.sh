@@ -60,22 +60,28 @@ find_window() {
     [ -n "$wid" ] && xdotool mousemove --window "$wid" 512 512
 }
 
-# Captures the window into NAME.png until the view checker, given MODE, the
-# picture and ARGS, accepts it (the menu bar pulses, the stage fades in), for
-# at most SECONDS.
-wait_for_picture() {   # wait_for_picture NAME SECONDS MODE ARGS...
-    local shot="$artifacts/$1.png" tries=$(( $2 * 4 )) mode="$3"
-    shift 3
-    for _ in $(seq 1 "$tries"); do
-        if ! "$window_shot" "$wid" "$shot" 2>/dev/null; then
-            find_window
-        elif "$view_check" "$mode" "$shot" "$@" > "$work/check.txt" 2>&1; then
-            return 0
-        fi
+# Captures the window into NAME.png and asks the view checker, given MODE and
+# ARGS, whether it shows what it must (the menu bar pulses, the stage fades
+# in); a failed capture finds the window again.
+shows() {   # shows NAME MODE ARGS...
+    local shot="$artifacts/$1.png" mode="$2"
+    shift 2
+    capture_window "$shot" || return 1
+    "$view_check" "$mode" "$shot" "$@" > "$work/check.txt" 2>&1
+}
+
+# Waits until the window shows what `shows` is asked for.
+wait_for_picture() {   # wait_for_picture NAME MODE ARGS...
+    local deadline=$(( SECONDS + WAIT_LIMIT ))
+    until shows "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || { cat "$work/check.txt" 2>/dev/null; return 1; }
         sleep 0.25
     done
-    cat "$work/check.txt" 2>/dev/null
-    return 1
+}
+
+# Saves the window's picture as FILE, finding the window again if it fails.
+capture_window() {   # capture_window FILE
+    "$window_shot" "$wid" "$1" 2>/dev/null || { find_window; return 1; }
 }
 
 # Runs a program under wine to its end, for at most SECONDS, and sets status
@@ -101,32 +107,32 @@ step "starting the game"
 "$wine" "$game/vornash.exe" > "$work/game.log" 2> "$work/wine.log" < /dev/null &
 game_pid=$!
 
-# A cold prefix takes 10 to 15 s to the first frame.
+# A cold prefix takes 10 to 15 s to the first frame, many times that on a
+# busy machine.
 wid=""
-for _ in $(seq 1 600); do
+deadline=$(( SECONDS + WAIT_LIMIT ))
+until find_window; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
-    find_window && break
+    [ "$SECONDS" -lt "$deadline" ] || fail "no window titled \"QT-417 - VORNASH\""
     sleep 0.1
 done
-[ -n "$wid" ] || fail "no window titled \"QT-417 - VORNASH\""
 
 step "window found"
-wait_for_picture title-tutorial 15 title 0 || fail "no title with PLAY TUTORIAL chosen"
-press Down
-wait_for_picture title-start 5 title 1 || fail "Down did not choose START GAME"
-press Up
-wait_for_picture title-back 5 title 0 || fail "Up did not choose PLAY TUTORIAL again"
+wait_for_picture title-tutorial title 0 || fail "no title with PLAY TUTORIAL chosen"
+# Each key is held until the picture shows what it does: the game sees a key
+# held down however long its frames take, and acts once per press.
+hold_until Down "Down did not choose START GAME" shows title-start title 1
+hold_until Up "Up did not choose PLAY TUTORIAL again" shows title-back title 0
 
 # One step down the volume on the options screen is saved in %APPDATA%.
-press o
-sleep 1
-press Left
-press o
-wait_for_picture title-after-options 5 title 0 || fail "O did not return from the options to the title"
-tr -d '\r' < "$settings" 2>/dev/null | grep -qx 'volume = 9' || fail "no volume = 9 in $settings"
-press z
-wait_for_picture tutorial 10 hud "$game/gfx/tex_ui.png" \
-    || fail "Z did not start the tutorial"
+volume_saved() { tr -d '\r' < "$settings" 2>/dev/null | grep -qx 'volume = 9'; }
+hold_until o "O did not open the options" shows options panel
+hold_until Left "no volume = 9 in $settings" volume_saved
+# O closes the options when it is let go.
+press_until o "O did not return from the options to the title" shows title-after-options title 0
+# Z acts when it is let go: held until the title has drawn a frame.
+hold_for_a_frame z "$work" capture_window
+wait_for_picture tutorial hud "$game/gfx/tex_ui.png" || fail "Z did not start the tutorial"
 
 step "tutorial started; quitting"
 press_until_exit "$game_pid" Escape "the game did not end on Escape"
