@@ -15,6 +15,10 @@ int32_t joystick_mode = 0;
 
 void reset_joystick_mode() { joystick_mode = 0; }
 
+MenuLatches menu_latches;
+
+void reset_menu_latches() { menu_latches = MenuLatches{}; }
+
 namespace {
 
 constexpr float STEP = 6.0f;
@@ -83,12 +87,6 @@ int32_t input_held(const InputSource &source) {
 int32_t input_held(const ActionSource &source) {
     if (gamepad_steers()) return seam.gamepad_button_down(0, source.button);
     return seam.key_down(key_bindings.key[source.control]);
-}
-
-// A released direction also frees the menu's latch for it.
-void sample_direction(int32_t &hold, uint8_t &menu_latch, const InputSource &source) {
-    hold = input_held(source);
-    if (!hold) menu_latch = 0;
 }
 
 // Adds in double precision and stores back as float.
@@ -215,10 +213,13 @@ const Rectangle patch_walls[PATCH_WALL_COUNT] = {
 
 void sample_cat_input() {
     Entity &cat = entities[player_slot];
-    sample_direction(cat.hold_up, cat.menu_latch_up, UP_INPUT);
-    sample_direction(cat.hold_left, cat.menu_latch_left, LEFT_INPUT);
-    sample_direction(cat.hold_down, cat.menu_latch_down, DOWN_INPUT);
-    sample_direction(cat.hold_right, cat.menu_latch_right, RIGHT_INPUT);
+    cat.hold_up = input_held(UP_INPUT);
+    cat.hold_left = input_held(LEFT_INPUT);
+    cat.hold_down = input_held(DOWN_INPUT);
+    cat.hold_right = input_held(RIGHT_INPUT);
+    // A released direction also frees the menu's latch for it.
+    if (!cat.hold_up) menu_latches.up = 0;
+    if (!cat.hold_down) menu_latches.down = 0;
     cat.hold_attract = input_held(ATTRACT_INPUT);
     cat.hold_repel = input_held(REPEL_INPUT);
     cat.hold_bomb = input_held(BOMB_INPUT);

@@ -16,6 +16,15 @@ extern int32_t joystick_mode;
 // The keyboard steering, as the program starts.
 void reset_joystick_mode();
 
+// The menu's latches: a direction the menu has moved on stays latched until
+// it is let go of, so holding it moves the selection once.
+struct MenuLatches {
+    uint8_t up, down;
+};
+extern MenuLatches menu_latches;
+// Every direction let go of (a new game's cat).
+void reset_menu_latches();
+
 // The cat's step: input, zoom keys, movement with collision, then its actions.
 void update_cat();
 // Samples keyboard or gamepad 0 into the cat's hold flags.

@@ -8,10 +8,11 @@
 #include "player/cat.h"
 #include "player/input_device.h"
 #include "raylib.h"
-#include "shell/pause.h"
+#include "shell/frame_time.h"
 #include "shell/pointer.h"
 #include "shell/screen_state.h"
 #include "shell/seam.h"
+#include "shell/settings.h"
 #include "shell/window.h"
 #include "sim/animation.h"
 #include "sim/game_record.h"
@@ -22,9 +23,6 @@
 #include "sim/text_boxes.h"
 #include "sim/update.h"
 
-float step_scale = 1.0f;
-float step_carry = 0.0f;
-int32_t step_count = 0;
 uint8_t vsync_key_latch = 0;
 uint8_t fps_key_latch = 0;
 bool drawing_enabled = true;
@@ -73,7 +71,7 @@ void run_frame() {
     follow_window_frame();
     read_pointer();
     follow_input_device();
-    handle_window_keys();
+    if (fullscreen_key_pressed()) toggle_fullscreen_setting();
     toggle_vsync();
     toggle_debug_overlay();
     if (frozen_panel != PANEL_NONE) {
@@ -85,35 +83,11 @@ void run_frame() {
     if (seam.frame_drawn) seam.frame_drawn();
 }
 
-int32_t steps_for_frame_time(float t) {
-    // A clock that reports nothing usable (not a number, infinite, negative)
-    // leaves the frame without a step and the timing as it was.
-    if (!std::isfinite(t) || t < 0.0f) {
-        step_count = 0;
-        return step_count;
-    }
-    // Only a frame after one that measured no time at all (the first frame of
-    // a run) counts as exactly one step: that frame's time holds the loading,
-    // not play. Every other frame is timed, however short.
-    step_scale = step_scale > 0.0f ? t / STEP_SECONDS : 1.0f;
-    const float s = step_scale + step_carry;
-    if (s >= static_cast<float>(MAX_CATCH_UP_STEPS + 1)) {
-        // A stall longer than any replay frame (a resumed laptop): catch up
-        // the most a frame may run and let the rest of the time go.
-        step_count = MAX_CATCH_UP_STEPS;
-        step_carry = 0.0f;
-        return step_count;
-    }
-    step_count = static_cast<int32_t>(s);
-    step_carry = static_cast<float>(std::fmod(static_cast<double>(s), 1.0));
-    return step_count;
-}
-
 // Simulation time does not depend on the display rate: a slow frame runs
 // several steps, a fast one may run none. The tutorial's boxes are looked
 // for once per frame, after the steps.
 void update_steps() {
-    const int32_t steps = steps_for_frame_time(counted_frame_time(seam.frame_time())) * steps_per_step();
+    const int32_t steps = frame_steps(seam.frame_time());
     for (int32_t i = 0; i < steps; ++i) fixed_step();
     if (tutorial_triggers) check_text_triggers();
 }
@@ -146,9 +120,6 @@ void end_of_stage_check() {
 }
 
 void reset_frame_driver() {
-    step_scale = 1.0f;
-    step_carry = 0.0f;
-    step_count = 0;
     vsync_key_latch = 0;
     fps_key_latch = 0;
     drawing_enabled = true;

@@ -6,15 +6,9 @@
 #include <cstdint>
 
 
-// The length of one fixed step.
-inline constexpr float STEP_SECONDS = 0.016666668f;
-
-extern float step_scale;
-extern float step_carry;
-extern int32_t step_count;
 extern uint8_t vsync_key_latch;
 extern uint8_t fps_key_latch;
-// The step clock, the latches and drawing as the program starts them.
+// The latches and drawing as the program starts them.
 void reset_frame_driver();
 
 // Ends the process on a close request, otherwise runs one frame.
@@ -23,12 +17,6 @@ void next_frame();
 void run_frame();
 // The fixed steps of this frame's time, then the tutorial's trigger check.
 void update_steps();
-// The most steps one frame runs: 10 s of game, the longest frame a replay
-// may hold.
-constexpr int32_t MAX_CATCH_UP_STEPS = 600;
-
-// The steps a frame of t seconds runs, updating step_scale and step_carry.
-int32_t steps_for_frame_time(float t);
 // One fixed step of the whole game, in the fixed order.
 void fixed_step();
 // At ten lit segments: the stage is complete, the success banner shows and the picture fades to black.

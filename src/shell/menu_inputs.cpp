@@ -1,7 +1,6 @@
 #include "shell/menu_inputs.h"
 
 #include "raylib.h"
-#include "shell/screen_flow.h"
 #include "shell/seam.h"
 
 MenuInputs held_inputs() {
@@ -15,4 +14,20 @@ MenuInputs held_inputs() {
         confirm_down(),
         key(KEY_O) || key(KEY_BACKSPACE) || pad(GAMEPAD_BUTTON_MIDDLE_LEFT) || pad(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT),
     };
+}
+
+bool enter_confirms() {
+    return seam.key_down(KEY_ENTER) && !seam.key_down(KEY_LEFT_ALT) && !seam.key_down(KEY_RIGHT_ALT);
+}
+
+bool confirm_down() {
+    return seam.key_down(KEY_Z) || enter_confirms() || seam.key_down(KEY_SPACE) ||
+           seam.gamepad_button_down(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+}
+
+bool button_pressed(ButtonEdge &edge) {
+    const bool down = seam.gamepad_button_down(0, edge.button);
+    const bool press = down && !edge.was_down;
+    edge.was_down = down;
+    return press;
 }

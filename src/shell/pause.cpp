@@ -6,6 +6,8 @@
 #include "player/key_bindings.h"
 #include "raylib.h"
 #include "shell/frame.h"
+#include "shell/frame_time.h"
+#include "shell/menu_inputs.h"
 #include "shell/options_screen.h"
 #include "shell/pointer.h"
 #include "shell/screen_state.h"
@@ -15,7 +17,6 @@ namespace {
 
 ButtonEdge start_button = {GAMEPAD_BUTTON_MIDDLE_RIGHT, false};
 bool was_focused = true;
-bool resumed = false;
 
 bool focus_lost() {
     const bool focused = seam.window_focused();
@@ -31,11 +32,6 @@ bool toggle_pressed() {
     return key || start;
 }
 
-bool fast_forward_held() {
-    return seam.key_down(KEY_TAB) || seam.gamepad_button_down(0, GAMEPAD_BUTTON_LEFT_TRIGGER_1) ||
-           seam.gamepad_button_down(0, GAMEPAD_BUTTON_RIGHT_TRIGGER_1);
-}
-
 // The pause panel's first rows answer the mouse and a finger; the touch
 // screen's panel has no quit row, since a page cannot close itself.
 int32_t pick_pause_row(RowPicker &picker) {
@@ -47,28 +43,9 @@ int32_t pick_pause_row(RowPicker &picker) {
 
 }  // namespace
 
-bool button_pressed(ButtonEdge &edge) {
-    const bool down = seam.gamepad_button_down(0, edge.button);
-    const bool press = down && !edge.was_down;
-    edge.was_down = down;
-    return press;
-}
-
-int32_t steps_per_step() {
-    fast_forward_on = screen_state == SCREEN_PLAYING && fast_forward_held();
-    return fast_forward_on ? FAST_FORWARD_STEPS : 1;
-}
-
-float counted_frame_time(float real_time) {
-    if (!resumed) return real_time;
-    resumed = false;
-    return STEP_SECONDS;
-}
-
 void reset_pause_watch() {
     start_button.was_down = false;
     was_focused = true;
-    resumed = false;
 }
 
 void watch_focus() { was_focused = seam.window_focused(); }
@@ -98,6 +75,6 @@ void run_pause() {
     }
     pause_highlight = -1;
     frozen_panel = PANEL_NONE;
-    resumed = true;
+    count_next_frame_as_one_step();
     seam.pause_sounds(false);
 }

@@ -7,20 +7,6 @@
 #include <cstdint>
 
 
-// A gamepad button's press: down now, up when it was last looked at.
-struct ButtonEdge {
-    int button;
-    bool was_down;
-};
-bool button_pressed(ButtonEdge &edge);
-
-// The fixed steps each step of frame time runs this frame: three while Tab or
-// a shoulder button is held in a stage, otherwise one.
-int32_t steps_per_step();
-// The frame time the frame driver counts: a frame's real time, except that
-// the first frame after a pause counts as one step however long it took.
-float counted_frame_time(float real_time);
-
 // Starts watching the window's focus afresh (a stage begins).
 void watch_focus();
 // Start up and the window focused, as the program starts.

@@ -7,6 +7,7 @@
 #include "player/cat.h"
 #include "shell/dropped_stage.h"
 #include "shell/frame.h"
+#include "shell/menu_inputs.h"
 #include "shell/options_screen.h"
 #include "shell/pause.h"
 #include "shell/pointer.h"
@@ -16,7 +17,6 @@
 #include "shell/stage_list_screen.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
-#include "shell/window.h"
 #include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
@@ -27,11 +27,6 @@
 #include "world/custom_stage.h"
 #include "stage/stage_loading.h"
 #include "world/grid.h"
-
-bool confirm_down() {
-    return seam.key_down(KEY_Z) || enter_confirms() || seam.key_down(KEY_SPACE) ||
-           seam.gamepad_button_down(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
-}
 
 namespace {
 
@@ -55,16 +50,16 @@ void check_device_keys() {
 
 // Up and Down move the selection once per press and never wrap.
 void step_menu_selection() {
-    Entity &cat = entities[player_slot];
-    if (cat.hold_up && !cat.menu_latch_up && menu_selection > 0) {
+    const Entity &cat = entities[player_slot];
+    if (cat.hold_up && !menu_latches.up && menu_selection > 0) {
         --menu_selection;
         play_sound(SFX_MENU_MOVE);
-        cat.menu_latch_up = 1;
+        menu_latches.up = 1;
     }
-    if (cat.hold_down && !cat.menu_latch_down && menu_selection < menu_count - 1) {
+    if (cat.hold_down && !menu_latches.down && menu_selection < menu_count - 1) {
         ++menu_selection;
         play_sound(SFX_MENU_MOVE);
-        cat.menu_latch_down = 1;
+        menu_latches.down = 1;
     }
 }
 
@@ -181,6 +176,7 @@ void new_game_reset() {
     game.smile_slot = -1;
     reset_world_tables();
     player_slot = spawn_cat(200, 600, 0);
+    reset_menu_latches();
 
     menu_selection = MENU_TUTORIAL;
     menu_count = 3;

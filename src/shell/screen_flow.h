@@ -5,9 +5,6 @@
 
 #include "shell/results_choices.h"
 
-// Z, Enter, Space or the gamepad's lower face button, in either input mode:
-// the menus take a confirm when it is let go of.
-bool confirm_down();
 // Runs the game until EXIT is chosen; returns the exit status (0). An
 // opening stage (not -1) is played first, without the title, which follows
 // once it is won.

@@ -7,13 +7,19 @@
 #include "shell/assets.h"
 #include "shell/data_folder.h"
 #include "shell/seam.h"
-#include "shell/settings.h"
 
 #if defined(PLATFORM_DESKTOP_SDL)
 #include <SDL2/SDL.h>
 #endif
 #if defined(__EMSCRIPTEN__)
-#include "shell/web/browser.h"
+#include <emscripten.h>
+#endif
+
+#if defined(__EMSCRIPTEN__)
+// The page's own full screen, which shows the whole page.
+EM_JS(void, page_full_screen, (int on), {
+    if (Module.setFullScreen) Module.setFullScreen(on !== 0);
+});
 #endif
 
 namespace {
@@ -90,7 +96,7 @@ void open_game_window() {
 void fit_window_to_screen() {}
 void follow_window_frame() {}
 void set_window_icon(const char *) {}
-void handle_window_keys() {}
+bool fullscreen_key_pressed() { return false; }
 #else
 void open_game_window() {
     SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
@@ -145,24 +151,20 @@ void set_window_icon(const char *file) {
     UnloadImage(icon);
 }
 
-void handle_window_keys() {
-    if (!IsWindowReady()) return;
+bool fullscreen_key_pressed() {
+    if (!IsWindowReady()) return false;
     const bool alt = IsKeyDown(KEY_LEFT_ALT) || IsKeyDown(KEY_RIGHT_ALT);
     const bool enter = IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER);
-    if (IsKeyPressed(KEY_F11) || (alt && enter)) toggle_fullscreen_setting();
+    return IsKeyPressed(KEY_F11) || (alt && enter);
 }
 #endif
-
-bool enter_confirms() {
-    return seam.key_down(KEY_ENTER) && !seam.key_down(KEY_LEFT_ALT) && !seam.key_down(KEY_RIGHT_ALT);
-}
 
 bool is_fullscreen() { return IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE); }
 
 void set_fullscreen(bool on) {
 #if defined(__EMSCRIPTEN__)
     // In a browser the page fills the screen, the picture letterboxed in it.
-    set_page_full_screen(on);
+    page_full_screen(on ? 1 : 0);
 #else
     if (on == is_fullscreen()) return;
     ToggleBorderlessWindowed();

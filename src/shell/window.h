@@ -29,8 +29,7 @@ void set_window_icon(const char *file);
 bool is_fullscreen();
 // Borderless full screen over the whole monitor, or back to the window.
 void set_fullscreen(bool on);
-// F11 and Alt+Enter switch the full-screen setting, once per press.
-void handle_window_keys();
-// Enter held as a confirm on the menus: not with Alt, which makes it the
-// full-screen key. Read through the seam, as replays play it.
-bool enter_confirms();
+// F11 or Alt+Enter pressed this frame, the full-screen keys (the browser
+// keeps F11 for itself, so never in a page).
+bool fullscreen_key_pressed();
+

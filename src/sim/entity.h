@@ -99,7 +99,6 @@ struct Entity {
     int32_t text_trigger;
     // The cat's input block (only the cat uses it).
     int32_t hold_up, hold_left, hold_down, hold_right;
-    uint8_t menu_latch_up, menu_latch_left, menu_latch_down, menu_latch_right;
     int32_t hold_attract, hold_repel, hold_bomb, hold_meow;
     uint8_t pinned;
     uint8_t flicker;

@@ -20,6 +20,7 @@
 #include "shell/assets.h"
 #include "shell/data_folder.h"
 #include "shell/frame.h"
+#include "shell/frame_time.h"
 #include "shell/options_screen.h"
 #include "shell/pause.h"
 #include "shell/pointer.h"
@@ -65,11 +66,13 @@ void reset_every_global() {
     // The player.
     reset_action_latches();
     reset_joystick_mode();
+    reset_menu_latches();
     reset_input_device();
     reset_key_bindings();
     // The screens and the frame driver.
     reset_screen_state();
     reset_frame_driver();
+    reset_frame_time();
     reset_pause_watch();
     reset_options_screen();
     reset_panels();

@@ -199,11 +199,11 @@ TEST_F(CatControl, OnTheTitleTheFlagsFollowTheKeysButTheCatStays) {
     EXPECT_FLOAT_EQ(cat().y, 600);
     EXPECT_FLOAT_EQ(camera.zoom, 1.03f);
 
-    cat().menu_latch_up = 1;
-    cat().menu_latch_down = 1;
+    menu_latches.up = 1;
+    menu_latches.down = 1;
     run_steps({KEY_DOWN}, 1);
-    EXPECT_EQ(cat().menu_latch_up, 0) << "released: latch cleared";
-    EXPECT_EQ(cat().menu_latch_down, 1) << "still held: latch kept";
+    EXPECT_EQ(menu_latches.up, 0) << "released: latch cleared";
+    EXPECT_EQ(menu_latches.down, 1) << "still held: latch kept";
 }
 
 // The gamepad mode steers with the pad only while one is connected; without

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/frame.h"
+#include "shell/frame_time.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "sim/game_record.h"

@@ -6,6 +6,7 @@
 #include "replay/replay.h"
 #include "shell/assets.h"
 #include "shell/frame.h"
+#include "shell/frame_time.h"
 #include "shell/pause.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"

@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include "raylib.h"
-#include "shell/frame.h"
+#include "shell/frame_time.h"
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
 #include "shell/web/browser_storage.h"
@@ -25,10 +25,6 @@ EM_ASYNC_JS(int, await_next_animation_frame, (), {
 });
 
 EM_JS(int, page_has_focus, (), { return document.hasFocus() ? 1 : 0; });
-
-EM_JS(void, page_full_screen, (int on), {
-    if (Module.setFullScreen) Module.setFullScreen(on !== 0);
-});
 
 EM_JS(void, show_page_note, (const char *text), {
     if (Module.showNote) Module.showNote(UTF8ToString(text));
@@ -76,8 +72,6 @@ bool browser_focused() { return !hidden_before_frame && page_has_focus() != 0; }
 [[noreturn]] void leave_to_title(int) { throw LeaveToTitle{}; }
 
 }  // namespace
-
-void set_page_full_screen(bool on) { page_full_screen(on ? 1 : 0); }
 
 void run_in_browser() {
     seam.window_should_close = browser_should_close;

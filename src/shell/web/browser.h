@@ -5,6 +5,3 @@
 // Runs the screen flow for as long as the page is open. EXIT and Escape
 // return to the title with a note in the page instead of ending the program.
 [[noreturn]] void run_in_browser();
-
-// Puts the whole page in full screen, or takes it out.
-void set_page_full_screen(bool on);
