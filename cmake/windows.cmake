@@ -21,9 +21,13 @@ set(VORNASH_WINDOWS_ICON "${CMAKE_SOURCE_DIR}/assets/icons/vornash.ico")
 function(make_windows_game target)
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
   set(resources "${CMAKE_BINARY_DIR}/vornash.rc")
+  set(VORNASH_WINDOWS_MANIFEST "${CMAKE_BINARY_DIR}/vornash.manifest")
+  configure_file("${CMAKE_SOURCE_DIR}/tools/windows/vornash.manifest.in" "${VORNASH_WINDOWS_MANIFEST}" @ONLY)
   configure_file("${CMAKE_SOURCE_DIR}/tools/windows/vornash.rc.in" "${resources}" @ONLY)
-  # windres does not report the icon as a dependency of the resource file.
-  set_source_files_properties("${resources}" PROPERTIES OBJECT_DEPENDS "${VORNASH_WINDOWS_ICON}")
+  # windres does not report the icon and the manifest as dependencies of the
+  # resource file.
+  set_source_files_properties("${resources}" PROPERTIES OBJECT_DEPENDS
+                              "${VORNASH_WINDOWS_ICON};${VORNASH_WINDOWS_MANIFEST}")
   target_sources(${target} PRIVATE "${resources}"
                  "${CMAKE_SOURCE_DIR}/src/shell/windows/console.cpp")
 

@@ -18,7 +18,7 @@ STAMP="$DEPS/setup.done"
 PACKAGES=(build-essential cmake pkg-config git dpkg-dev libsdl2-dev libgl1-mesa-dev
           libgtest-dev libvorbis-dev debian-archive-keyring)
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-xserver-utils scrot libx11-dev openbox desktop-file-utils
-               lintian appstream)
+               lintian appstream locales)
 # wine runs the Windows build's test; it comes without its recommended
 # packages, which the test does not need.
 WINE_PACKAGES=(wine64 wine)

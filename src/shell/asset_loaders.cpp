@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "rlgl.h"
+#include "shell/native_path.h"
 
 namespace {
 
@@ -14,13 +15,13 @@ namespace {
 // reads it whole. A missing file is passed on so raylib reports it as usual.
 bool asset_file_fits(const char *file) {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    const std::filesystem::file_status status = std::filesystem::status(native_path(file), error);
     if (!std::filesystem::exists(status)) return true;
     if (!std::filesystem::is_regular_file(status)) {
         TraceLog(LOG_WARNING, "ASSET: [%s] is not a regular file, left out", file);
         return false;
     }
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::uintmax_t size = std::filesystem::file_size(native_path(file), error);
     if (error || size > static_cast<std::uintmax_t>(MAX_ASSET_BYTES)) {
         TraceLog(LOG_WARNING, "ASSET: [%s] is larger than %lld bytes, left out", file, MAX_ASSET_BYTES);
         return false;

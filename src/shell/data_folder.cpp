@@ -7,6 +7,7 @@
 
 #include "raylib.h"
 #include "shell/assets.h"
+#include "shell/native_path.h"
 
 namespace {
 
@@ -16,13 +17,16 @@ constexpr const char *DATA_SUBFOLDERS[] = {"gfx", "shaders", "sfx"};
 std::string chosen_folder;
 
 std::string with_slash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') folder += '/';
+    const bool ends_in_separator =
+        !folder.empty() && (folder.back() == '/' || folder.back() == std::filesystem::path::preferred_separator);
+    if (!ends_in_separator) folder += '/';
     return folder;
 }
 
 // "/opt/game/bin/../share/vornash/" reads as "/opt/game/share/vornash/".
 std::string tidy(const std::string &folder) {
-    return with_slash(std::filesystem::path(folder).lexically_normal().generic_string());
+    const std::u8string text = native_path(folder).lexically_normal().generic_u8string();
+    return with_slash(std::string(text.begin(), text.end()));
 }
 
 // For a folder that looks like game data but is not whole, the files it
@@ -30,7 +34,7 @@ std::string tidy(const std::string &folder) {
 std::string what_is_missing(const std::string &folder, const std::vector<std::string> &missing) {
     std::error_code error;
     bool looks_like_data = false;
-    for (const char *sub : DATA_SUBFOLDERS) looks_like_data |= std::filesystem::is_directory(folder + sub, error);
+    for (const char *sub : DATA_SUBFOLDERS) looks_like_data |= std::filesystem::is_directory(native_path(folder + sub), error);
     if (!looks_like_data) return "";
     std::string text = " (without " + missing.front();
     if (missing.size() > 1) text += " and " + std::to_string(missing.size() - 1) + " more";
@@ -40,7 +44,7 @@ std::string what_is_missing(const std::string &folder, const std::vector<std::st
 // Installed games keep their data in share/games/ next to games/ (as in
 // /usr/games and /usr/share/games); other programs in share/ next to bin/.
 const char *installed_data_beside(const std::string &app_dir) {
-    const std::string folder = std::filesystem::path(tidy(app_dir)).parent_path().filename().generic_string();
+    const std::string folder = path_text(native_path(tidy(app_dir)).parent_path().filename());
     return folder == "games" ? "../share/games/vornash/" : "../share/vornash/";
 }
 
@@ -60,7 +64,7 @@ std::vector<std::string> missing_game_files(const std::string &folder, const std
     std::vector<std::string> missing;
     std::error_code error;
     for (const char *file : files) {
-        if (!std::filesystem::exists(folder + file, error)) missing.push_back(file);
+        if (!std::filesystem::exists(native_path(folder + file), error)) missing.push_back(file);
     }
     return missing;
 }

@@ -17,6 +17,7 @@
 #endif
 
 #include "shell/ini_text.h"
+#include "shell/native_path.h"
 
 namespace fs = std::filesystem;
 
@@ -34,10 +35,7 @@ std::string chosen_folder;
 bool set(const char *value) { return value != nullptr && value[0] != '\0'; }
 
 // Joins a folder and a name with the platform's separator, leaving the bytes
-// as they are. On Windows a std::filesystem::path reads a narrow string in
-// the ANSI code page but gives it back as UTF-8, so a user name beyond ASCII
-// would come out changed, and fopen, which takes the ANSI code page, would
-// miss the folder.
+// as they are.
 std::string joined(std::string folder, const std::string &name) {
     const char separator = static_cast<char>(fs::path::preferred_separator);
     if (!folder.empty() && folder.back() != '/' && folder.back() != separator) folder += separator;
@@ -48,7 +46,7 @@ std::string joined(std::string folder, const std::string &name) {
 // The XDG variable if it names an absolute path, else HOME plus the default.
 std::string xdg_folder(const char *variable, const char *home_default, EnvironmentLookup lookup) {
     const char *value = lookup(variable);
-    if (set(value) && fs::path(value).is_absolute()) return joined(value, GAME_FOLDER);
+    if (set(value) && native_path(value).is_absolute()) return joined(value, GAME_FOLDER);
     const char *home = lookup("HOME");
     if (!set(home)) return "";
     return joined(joined(home, home_default), GAME_FOLDER);
@@ -159,8 +157,8 @@ bool take_saved_folder_change() { return std::exchange(folder_changed, false); }
 
 FileText read_saved_file(const std::string &path, size_t limit) {
     std::error_code error;
-    if (!fs::exists(path, error)) return {error ? ReadStatus::UNREADABLE : ReadStatus::MISSING, ""};
-    if (!fs::is_regular_file(path, error)) return {ReadStatus::UNREADABLE, ""};
+    if (!fs::exists(native_path(path), error)) return {error ? ReadStatus::UNREADABLE : ReadStatus::MISSING, ""};
+    if (!fs::is_regular_file(native_path(path), error)) return {ReadStatus::UNREADABLE, ""};
     FILE *file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return {ReadStatus::UNREADABLE, ""};
     std::string text;
@@ -178,10 +176,10 @@ FileText read_saved_file(const std::string &path, size_t limit) {
 bool write_saved_file(const std::string &path, const std::string &text, std::string *error) {
     std::error_code code;
     const std::string target = written_path(path);
-    const fs::path folder = fs::path(target).parent_path();
+    const fs::path folder = native_path(target).parent_path();
     if (!folder.empty()) fs::create_directories(folder, code);
     if (code) {
-        *error = "cannot make the folder " + folder.string() + ": " + code.message();
+        *error = "cannot make the folder " + path_text(folder) + ": " + code.message();
         return false;
     }
     std::string temporary;
@@ -191,13 +189,13 @@ bool write_saved_file(const std::string &path, const std::string &text, std::str
         return false;
     }
     if (!write_whole(descriptor, text)) {
-        fs::remove(temporary, code);
+        fs::remove(native_path(temporary), code);
         *error = "cannot write " + temporary;
         return false;
     }
-    fs::rename(temporary, fs::path(target), code);
+    fs::rename(native_path(temporary), native_path(target), code);
     if (code) {
-        fs::remove(temporary, code);
+        fs::remove(native_path(temporary), code);
         *error = "cannot replace " + target;
         return false;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shell/native_path.h"
 #include "world/custom_stage.h"
 #include "stage/stage_check.h"
 
@@ -20,13 +21,13 @@ enum class Read { OK, MISSING, FAILED };
 
 Read read_file(const std::string &path, uintmax_t max_bytes, std::string *bytes, std::vector<std::string> *errors) {
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
+    const auto status = std::filesystem::status(native_path(path), ec);
     if (ec || !std::filesystem::exists(status)) return Read::MISSING;
     if (!std::filesystem::is_regular_file(status)) {
         errors->push_back(path + ": not a file");
         return Read::FAILED;
     }
-    const uintmax_t size = std::filesystem::file_size(path, ec);
+    const uintmax_t size = std::filesystem::file_size(native_path(path), ec);
     if (ec) {
         errors->push_back(path + ": cannot read it");
         return Read::FAILED;
@@ -83,7 +84,7 @@ uint32_t checksum_of(const std::string &map_bytes, const std::string &stage_byte
 }  // namespace
 
 std::string stage_file_path(const std::string &map_path) {
-    return std::filesystem::path(map_path).replace_extension(".stage").string();
+    return path_text(native_path(map_path).replace_extension(".stage"));
 }
 
 bool read_stage_files(const std::string &map_path, StageOnDisk *out, std::vector<std::string> *errors) {
@@ -117,9 +118,9 @@ bool check_stage_files(const std::string &map_path, ProblemNames names, std::vec
     const std::vector<StageProblem> problems = check_stage(stage.map, stage.file, &warnings);
     UnloadImage(stage.map);
     const bool whole = names == ProblemNames::PATHS;
-    const std::string map_name = whole ? stage.map_path : std::filesystem::path(stage.map_path).filename().string();
+    const std::string map_name = whole ? stage.map_path : path_text(native_path(stage.map_path).filename());
     const std::string stage_name =
-        whole ? stage.stage_path : std::filesystem::path(stage.stage_path).filename().string();
+        whole ? stage.stage_path : path_text(native_path(stage.stage_path).filename());
     for (const StageProblem &p : problems) lines->push_back(format_problem(p, map_name, stage_name));
     for (const StageProblem &p : warnings) lines->push_back(format_problem(p, map_name, stage_name));
     if (checksum) *checksum = stage.checksum;

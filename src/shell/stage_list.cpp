@@ -8,6 +8,7 @@
 #include "draw/results.h"
 #include "raylib.h"
 #include "shell/data_folder.h"
+#include "shell/native_path.h"
 #include "shell/progress.h"
 #include "shell/saved_files.h"
 #include "shell/stage_files.h"
@@ -43,7 +44,7 @@ ListedStage read_listed(const std::string &map_path, StageSource source) {
 }  // namespace
 
 std::string title_from_file_name(const std::string &map_path) {
-    std::string title = fs::path(map_path).stem().string();
+    std::string title = path_text(native_path(map_path).stem());
     for (char &c : title) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (c == '_' || c == '-') c = ' ';
@@ -55,14 +56,14 @@ std::string title_from_file_name(const std::string &map_path) {
 std::vector<ListedStage> stages_in_folder(const std::string &folder, StageSource source) {
     std::vector<std::string> names;
     std::error_code error;
-    if (folder.empty() || !fs::is_directory(folder, error)) return {};
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (is_map_picture(it->path()) && it->is_regular_file(error)) names.push_back(it->path().filename().string());
+    if (folder.empty() || !fs::is_directory(native_path(folder), error)) return {};
+    for (fs::directory_iterator it(native_path(folder), error), end; !error && it != end; it.increment(error)) {
+        if (is_map_picture(it->path()) && it->is_regular_file(error)) names.push_back(path_text(it->path().filename()));
     }
     std::sort(names.begin(), names.end());
     if (names.size() > STAGES_PER_FOLDER) names.resize(STAGES_PER_FOLDER);
     std::vector<ListedStage> stages;
-    for (const std::string &name : names) stages.push_back(read_listed((fs::path(folder) / name).string(), source));
+    for (const std::string &name : names) stages.push_back(read_listed(path_text(native_path(folder) / native_path(name)), source));
     return stages;
 }
 

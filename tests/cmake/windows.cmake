@@ -4,7 +4,7 @@ set(VORNASH_WINDOWS_BUILD "${CMAKE_SOURCE_DIR}/build-windows" CACHE PATH "Build 
 set(WINDOWS_DIST "${CMAKE_SOURCE_DIR}/dist")
 
 add_test(NAME windows.exe_headers
-         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/exe_check.sh ${WINDOWS_DIST}/windows/vornash.exe
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/exe_check.sh ${WINDOWS_DIST}/windows/VORNASH/vornash.exe
                  ${PROJECT_VERSION})
 
 find_package(X11 REQUIRED)

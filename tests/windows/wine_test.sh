@@ -32,21 +32,32 @@ fail() {
 }
 
 [ -f "$zip" ] || fail "no $zip: run make windows first"
-# Where a player unpacks a download: a folder with spaces and a letter beyond
-# ASCII in its path.
-game="$work/Jörg Müller/Downloads/vornash-windows"
-mkdir -p "$game"
-(cd "$game" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
-[ -f "$game/vornash.exe" ] || fail "the zip holds no vornash.exe"
+# Where players unpack a download: folders named in Cyrillic, in Chinese and
+# with a letter beyond ASCII, typographic punctuation and spaces. The zip
+# holds one VORNASH folder.
+folders=("$work/Игры" "$work/游戏" "$work/Zoë’s games – 2")
+for folder in "${folders[@]}"; do
+    mkdir -p "$folder"
+    (cd "$folder" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
+    [ "$(ls -A "$folder")" = VORNASH ] || fail "the zip unpacks into $(ls -A "$folder" | tr '\n' ' '), not one VORNASH folder"
+    [ -f "$folder/VORNASH/vornash.exe" ] || fail "the zip holds no VORNASH/vornash.exe"
+done
+game="${folders[0]}/VORNASH"
 
 # A fresh prefix, without the prompts to install Mono and Gecko; wine's own
 # messages stay out of the game's output. Its user, and so %APPDATA%, has a
 # name beyond ASCII.
 export WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="mscoree,mshtml,winealsa.drv,winepulse.drv=" WINEDEBUG=-all
-export USER="Zoë Ångström"
-# wine turns the folder names above into Windows names through the locale's
-# character set: without a UTF-8 locale it cannot open the exe at all.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export USER="Олег"
+# A Russian player's locale, made in a folder of this test's own: Windows'
+# ANSI code page is then Cyrillic (1251), which has no Chinese and no ë. wine
+# turns the folder names above into Windows names through the locale's
+# character set, which must be UTF-8.
+mkdir -p "$work/locale"
+localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8" 2> /dev/null ||
+    fail "cannot make the ru_RU.UTF-8 locale (Debian's locales package)"
+export LOCPATH="$work/locale"
+export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 settings="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/vornash/settings.ini"
 wine=/usr/lib/wine/wine64
 
@@ -100,36 +111,43 @@ in_wine() {   # in_wine SECONDS OUT_LOG ERR_LOG PROGRAM ARGS...
     fail "$1 did not end within $seconds s, twice"
 }
 
-# The game finds its data beside itself, wherever it is started from.
+# Starts FOLDER/vornash.exe from another folder (the game finds its data
+# beside itself, wherever it is started from) and waits for its window.
+start_game() {   # start_game FOLDER
+    step "starting the game in $1"
+    (cd "$work/elsewhere" && exec "$wine" "$1/vornash.exe") > "$work/game.log" 2> "$work/wine.log" < /dev/null &
+    game_pid=$!
+    # A cold prefix takes 10 to 15 s to the first frame, many times that on a
+    # busy machine.
+    wid=""
+    local deadline=$(( SECONDS + WAIT_LIMIT ))
+    until find_window; do
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
+        [ "$SECONDS" -lt "$deadline" ] || fail "no window titled \"QT-417 - VORNASH\""
+        sleep 0.1
+    done
+    step "window found"
+}
+
+# One step down the volume on the options screen is saved in %APPDATA%.
+volume_down() {   # volume_down EXPECTED_VOLUME
+    expected_volume="$1"
+    volume_saved() { tr -d '\r' < "$settings" 2>/dev/null | grep -qx "volume = $expected_volume"; }
+    hold_until o "O did not open the options" shows "options-$1" panel
+    hold_until Left "no volume = $1 in $settings" volume_saved
+    # O closes the options when it is let go.
+    press_until o "O did not return from the options to the title" shows "title-after-options-$1" title 0
+}
+
 mkdir -p "$work/elsewhere"
-cd "$work/elsewhere"
-step "starting the game"
-"$wine" "$game/vornash.exe" > "$work/game.log" 2> "$work/wine.log" < /dev/null &
-game_pid=$!
-
-# A cold prefix takes 10 to 15 s to the first frame, many times that on a
-# busy machine.
-wid=""
-deadline=$(( SECONDS + WAIT_LIMIT ))
-until find_window; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
-    [ "$SECONDS" -lt "$deadline" ] || fail "no window titled \"QT-417 - VORNASH\""
-    sleep 0.1
-done
-
-step "window found"
+start_game "$game"
 wait_for_picture title-tutorial title 0 || fail "no title with PLAY TUTORIAL chosen"
 # Each key is held until the picture shows what it does: the game sees a key
 # held down however long its frames take, and acts once per press.
 hold_until Down "Down did not choose START GAME" shows title-start title 1
 hold_until Up "Up did not choose PLAY TUTORIAL again" shows title-back title 0
 
-# One step down the volume on the options screen is saved in %APPDATA%.
-volume_saved() { tr -d '\r' < "$settings" 2>/dev/null | grep -qx 'volume = 9'; }
-hold_until o "O did not open the options" shows options panel
-hold_until Left "no volume = 9 in $settings" volume_saved
-# O closes the options when it is let go.
-press_until o "O did not return from the options to the title" shows title-after-options title 0
+volume_down 9
 # Z acts when it is let go: held until the title has drawn a frame.
 hold_for_a_frame z "$work" capture_window
 wait_for_picture tutorial hud "$game/gfx/tex_ui.png" || fail "Z did not start the tutorial"
@@ -140,6 +158,17 @@ game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
 # Standard output reaches a redirect although the game is a GUI program.
 tr -d '\r' < "$work/game.log" | grep -qx 'Gamepad name = .*' || fail "no gamepad name line in the game's output"
+
+# The copies in the other folders start too, and find the setting saved
+# before: each takes the volume one step further down.
+for volume in 8 7; do
+    start_game "${folders[$(( 9 - volume ))]}/VORNASH"
+    wait_for_picture "title-volume-$volume" title 0 || fail "no title"
+    volume_down "$volume"
+    press_until_exit "$game_pid" Escape "the game did not end on Escape"
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status"
+done
 
 # The exe alone, without its data, says so and fails.
 mkdir -p "$work/lone"
@@ -166,4 +195,4 @@ echo "Linux:   $linux_summary"
 [ "$windows_summary" = "$linux_summary" ] || fail "the replay's summary lines differ"
 cmp -s "$artifacts/replay-windows.png" "$artifacts/replay-linux.png" || fail "frame $shot_frame differs between the builds"
 
-echo "PASS: unpacked and started from another folder, title, menu, tutorial, Escape with 0; the replay agrees"
+echo "PASS: unpacked into folders in three scripts for a Cyrillic user under a Russian locale and started from another folder: title, menu, tutorial, Escape with 0, the setting saved and found again; the replay agrees"

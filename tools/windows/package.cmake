@@ -1,25 +1,27 @@
 # Lays out the folder a Windows player unpacks and zips it:
 #   cmake -DEXE=<vornash.exe> -DSTRIP=<strip> -DSOURCE=<repo> -DDIST=<dist> -P package.cmake
-# leaves DIST/windows/ (the stripped game, its data beside it, how to play,
-# the example stages) and DIST/vornash-windows.zip holding that folder's files.
+# leaves DIST/windows/VORNASH/ (the stripped game, the data it reads beside
+# it, how to play, the example stages) and DIST/vornash-windows.zip, which
+# unpacks into that one VORNASH folder.
 foreach(var EXE STRIP SOURCE DIST)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "package.cmake needs -D${var}=...")
   endif()
 endforeach()
 
-set(folder "${DIST}/windows")
+set(top "${DIST}/windows")
+set(folder "${top}/VORNASH")
 set(zip "${DIST}/vornash-windows.zip")
-file(REMOVE_RECURSE "${folder}" "${zip}")
+file(REMOVE_RECURSE "${top}" "${zip}")
 file(MAKE_DIRECTORY "${folder}")
 
 execute_process(COMMAND "${STRIP}" -o "${folder}/vornash.exe" "${EXE}" COMMAND_ERROR_IS_FATAL ANY)
-# The window's icon comes from icons/; the exe carries the .ico itself. The
-# stage pack is in pack/.
-set(data_folders gfx shaders sfx icons pack)
-foreach(data ${data_folders})
-  file(COPY "${SOURCE}/assets/${data}" DESTINATION "${folder}" PATTERN ".*" EXCLUDE PATTERN "*.ico" EXCLUDE)
+# Only what the game reads: the browser's GLSL ES shaders stay out, and of
+# the icons only the window's (the exe carries the .ico itself).
+foreach(data gfx shaders sfx pack)
+  file(COPY "${SOURCE}/assets/${data}" DESTINATION "${folder}" PATTERN ".*" EXCLUDE PATTERN "*_es100.fs" EXCLUDE)
 endforeach()
+file(COPY "${SOURCE}/assets/icons/vornash_64.png" DESTINATION "${folder}/icons")
 
 # Two stages to play with --stage and to copy.
 file(COPY "${SOURCE}/examples" DESTINATION "${folder}")
@@ -29,7 +31,6 @@ file(READ "${SOURCE}/tools/windows/how-to-play.txt" text)
 string(REPLACE "\n" "\r\n" text "${text}")
 file(WRITE "${folder}/How to play.txt" "${text}")
 
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${zip}" --format=zip
-                        vornash.exe "How to play.txt" ${data_folders} examples
-                WORKING_DIRECTORY "${folder}" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${zip}" --format=zip VORNASH
+                WORKING_DIRECTORY "${top}" COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "Windows game in ${folder} and ${zip}")
