@@ -7,6 +7,7 @@
 #include "shell/saved_files.h"
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
+#include "shell/share_link.h"
 #include "shell/stage_files.h"
 #include "shell/stage_list.h"
 #include "shell/stage_list_screen.h"
@@ -76,19 +77,71 @@ std::string keep_stage_in(const std::string &map_path, const std::string &folder
     return "";
 }
 
-std::string take_dropped_stage() {
+namespace {
+
+// A shared link's stage written out as files, where the checker and the
+// stage list read stages; "" (with the problem shown) when the link cannot
+// be read or written out.
+std::string write_shared_stage(const std::string &link) {
+    SharedStage shared;
+    const LinkRead read = read_share_link(link, &shared);
+    if (read != LinkRead::OK) {
+        show_stage_problems("THE LINK", {link_problem(read)});
+        return "";
+    }
+    std::error_code code;
+    const fs::path folder = fs::temp_directory_path(code) / "vornash_shared";
+    fs::create_directories(folder, code);
+    char name[32];
+    std::snprintf(name, sizeof name, "shared_%08x", stage_checksum(shared.map_bytes, shared.stage_bytes));
+    const fs::path map = folder / (std::string(name) + ".png");
+    const fs::path stage = folder / (std::string(name) + ".stage");
+    std::string error;
+    fs::remove(stage, code);
+    const bool written = write_saved_file(map.string(), shared.map_bytes, &error) &&
+                         (shared.stage_bytes.empty() || write_saved_file(stage.string(), shared.stage_bytes, &error));
+    if (!written) {
+        show_stage_problems("THE LINK", {error});
+        return "";
+    }
+    return map.string();
+}
+
+// The stage to check: the map among the dropped files, or a shared link's
+// written out (*written set).
+std::string arrived_map(bool *written) {
+    if (const std::string link = take_offered_link(); !link.empty()) {
+        *written = true;
+        return write_shared_stage(link);
+    }
     const std::vector<std::string> paths = seam.take_dropped_files ? seam.take_dropped_files() : std::vector<std::string>{};
     if (paths.empty()) return "";
     const std::string map = dropped_map(paths);
     if (map.empty()) {
         show_stage_problems("THE DROPPED FILES",
                             {"only a map picture (.png), with its .stage file beside it, can be played"});
-        return "";
     }
+    return map;
+}
+
+}  // namespace
+
+std::string take_dropped_stage() {
+    bool written = false;
+    const std::string map = arrived_map(&written);
+    if (map.empty()) return "";
+    // A link's files written out go once they are kept or refused.
+    const auto tidy = [&] {
+        std::error_code code;
+        fs::remove(map, code);
+        fs::remove(stage_file_path(map), code);
+        fs::remove(fs::path(map).parent_path(), code);   // only when nothing else is left in it
+    };
     std::vector<std::string> lines;
     if (!check_stage_files(map, ProblemNames::FILE_NAMES, &lines, nullptr)) {
         new_game_reset();   // the check leaves the stage's remains in the world
         show_stage_problems(title_from_file_name(map), lines);
+        if (written) tidy();
         return "";
     }
     const std::string folder = player_stages_folder();
@@ -98,5 +151,7 @@ std::string take_dropped_stage() {
         std::printf("%s: not kept with your stages: %s\n", map.c_str(), error.c_str());
         std::fflush(stdout);
     }
-    return kept.empty() ? map : kept;
+    if (kept.empty()) return map;
+    if (written) tidy();
+    return kept;
 }

@@ -16,8 +16,8 @@ std::string dropped_map(const std::vector<std::string> &paths);
 // Returns the kept map's path, or "" with the reason in `error`.
 std::string keep_stage_in(const std::string &map_path, const std::string &folder, std::string *error);
 
-// Looks at what was dropped since the last look. Nothing dropped: "". A
-// drop that cannot be played has its problems shown and gives "". Otherwise
-// the path of the stage to play: its copy in the player's stages, or where
-// it was dropped from when it cannot be kept.
+// Looks at what was dropped since the last look, and at a shared link the
+// game was opened with. Nothing: "". A stage that cannot be played has its
+// problems shown and gives "". Otherwise the path of the stage to play: its
+// copy in the player's stages, or where it came from when it cannot be kept.
 std::string take_dropped_stage();

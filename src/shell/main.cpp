@@ -7,6 +7,7 @@
 #include "shell/screen_flow.h"
 #include "shell/settings.h"
 #include "shell/stage_files.h"
+#include "shell/share_link.h"
 #include "shell/stage_list.h"
 #include "sim/rng.h"
 #include "world/custom_stage.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv) {
     if (status >= 0) return status;
     if (!options.check_stage_file.empty()) return check_stage_command(options.check_stage_file);
     if (options.list_stages) return list_stages_command();
+    if (!options.share_link_file.empty()) return share_link_command(options.share_link_file, options.share_link_base);
 #endif
     if (!find_data_folder()) return 1;
     [[maybe_unused]] int32_t opening_stage = -1;

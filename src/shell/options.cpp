@@ -37,6 +37,10 @@ const CommandOption options_table[] = {
      [](LaunchOptions &o, const std::string &value) { o.stage_file = value; return true; }},
     {"--check-stage", "MAP.png", "check a custom stage and list its problems, then exit",
      [](LaunchOptions &o, const std::string &value) { o.check_stage_file = value; return true; }},
+    {"--share-link", "MAP.png", "check a custom stage and print it packed into a link, then exit",
+     [](LaunchOptions &o, const std::string &value) { o.share_link_file = value; return true; }},
+    {"--base", "URL", "with --share-link: the page's address the link starts with",
+     [](LaunchOptions &o, const std::string &value) { o.share_link_base = value; return !value.empty(); }},
     {"--list-stages", nullptr, "list the stages of the stage list with their best times, then exit",
      [](LaunchOptions &o, const std::string &) { o.list_stages = true; return true; }},
 };
@@ -107,6 +111,10 @@ bool parse_command_line(int argc, const char *const *argv, LaunchOptions *option
             *error = "option '" + name + "' cannot use '" + value + "'";
             return false;
         }
+    }
+    if (!options->share_link_base.empty() && options->share_link_file.empty()) {
+        *error = "option '--base' goes with '--share-link'";
+        return false;
     }
     return true;
 }

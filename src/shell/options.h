@@ -14,6 +14,8 @@ struct LaunchOptions {
     std::string stage_file;         // --stage: a custom stage's map to play
     std::string check_stage_file;   // --check-stage: a map to check, then exit
     bool list_stages = false;       // --list-stages: print the stage list, then exit
+    std::string share_link_file;    // --share-link: a map to print as a link, then exit
+    std::string share_link_base;    // --base: the page's address for that link
     int volume = -1;                // --mute or --volume: this run's volume, 0 to 10; -1 the saved one
 };
 

@@ -33,6 +33,7 @@ std::vector<std::string> raylib_dropped_files() {
     UnloadDroppedFiles(dropped);
     return paths;
 }
+void raylib_copy_text(const char *text) { SetClipboardText(text); }
 void raylib_show_cursor(bool shown) {
     if (shown) {
         ShowCursor();
@@ -72,6 +73,7 @@ Seam raylib_seam() {
     s.mouse = raylib_mouse;
     s.touches = raylib_touches;
     s.take_dropped_files = raylib_dropped_files;
+    s.copy_text = raylib_copy_text;
     s.show_cursor = raylib_show_cursor;
     s.frame_time = raylib_frame_time;
     s.window_should_close = raylib_should_close;

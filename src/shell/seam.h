@@ -31,6 +31,8 @@ struct Seam {
     int (*touches)(PointerSample *out);
     // The paths of the files dropped onto the window since the last call.
     std::vector<std::string> (*take_dropped_files)();
+    // Puts text on the system's clipboard.
+    void (*copy_text)(const char *text);
     // Shows or hides the mouse cursor over the window.
     void (*show_cursor)(bool shown);
     float (*frame_time)();

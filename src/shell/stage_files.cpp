@@ -76,12 +76,12 @@ bool decode_png(const std::string &path, const std::string &bytes, Image *out, s
     return true;
 }
 
-uint32_t checksum_of(const std::string &map_bytes, const std::string &stage_bytes) {
+}  // namespace
+
+uint32_t stage_checksum(const std::string &map_bytes, const std::string &stage_bytes) {
     std::string both = map_bytes + stage_bytes;
     return ComputeCRC32(reinterpret_cast<unsigned char *>(both.data()), static_cast<int>(both.size()));
 }
-
-}  // namespace
 
 std::string stage_file_path(const std::string &map_path) {
     return path_text(native_path(map_path).replace_extension(".stage"));
@@ -99,7 +99,7 @@ bool read_stage_files(const std::string &map_path, StageOnDisk *out, std::vector
     if (read_file(out->stage_path, STAGE_FILE_MAX_BYTES, &stage_bytes, errors) == Read::OK) {
         parse_stage_file(stage_bytes, out->stage_path, &out->file, errors);
     }
-    out->checksum = checksum_of(map_bytes, stage_bytes);
+    out->checksum = stage_checksum(map_bytes, stage_bytes);
     if (errors->size() == errors_before) return true;
     UnloadImage(out->map);
     out->map = Image{};

@@ -21,6 +21,10 @@ struct StageOnDisk {
     uint32_t checksum = 0;    // over the picture's and the stage file's bytes
 };
 
+// The checksum replays and best times know a stage by: of the picture's
+// bytes followed by the stage file's.
+uint32_t stage_checksum(const std::string &map_bytes, const std::string &stage_bytes);
+
 // The stage file's path for a map picture's path.
 std::string stage_file_path(const std::string &map_path);
 

@@ -10,6 +10,7 @@
 #include "shell/pointer.h"
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
+#include "shell/share_link.h"
 #include "shell/sound.h"
 #include "shell/stage_files.h"
 #include "shell/screen_state.h"
@@ -18,6 +19,9 @@
 namespace {
 
 ButtonEdge list_button = {GAMEPAD_BUTTON_RIGHT_FACE_UP, false};
+ButtonEdge share_button = {GAMEPAD_BUTTON_RIGHT_FACE_LEFT, false};
+// Frames the word that a link was copied stays up.
+constexpr int32_t COPIED_NOTE_FRAMES = 150;
 
 const char *source_name(StageSource source) {
     switch (source) {
@@ -28,15 +32,15 @@ const char *source_name(StageSource source) {
     return "";
 }
 
-void show_list(const std::vector<ListedStage> &list, int32_t chosen) {
+void show_list(const std::vector<ListedStage> &list, int32_t chosen, const std::string &note) {
     StageListView &view = stage_list_view;
     view.rows.clear();
     for (const ListedStage &stage : list) view.rows.push_back({stage.title, size_label(stage), best_time_label(stage)});
     view.first_shown = scrolled_first_row(view.first_shown, chosen, STAGE_LIST_ROWS_SHOWN);
     view.chosen = chosen;
-    view.about = list.empty() ? "" : source_name(list[static_cast<size_t>(chosen)].source);
+    view.about = !note.empty() ? note : (list.empty() ? "" : source_name(list[static_cast<size_t>(chosen)].source));
     view.help[0] = "UP/DOWN - CHOOSE   Z/ENTER - PLAY";
-    view.help[1] = "O/BACKSPACE - BACK";
+    view.help[1] = "C - COPY ITS LINK   O/BACKSPACE - BACK";
     view.problems.clear();
 }
 
@@ -60,6 +64,15 @@ bool play_listed(const ListedStage &stage, bool has_next, ResultChoice *choice) 
     results_offer = {has_next, true, RESULT_LIST};
     *choice = play_stage();
     return true;
+}
+
+// Puts the chosen stage's link on the clipboard; what the list then says.
+std::string copy_stage_link(const ListedStage &stage) {
+    std::string link, error;
+    if (!stage_files_link(stage.map_path, page_address, &link, &error)) return "ITS FILES CANNOT BE READ";
+    seam.copy_text(link.c_str());
+    play_sound(SFX_CONFIRM);
+    return page_address.empty() ? "LINK COPIED: PUT IT AFTER THE PAGE'S ADDRESS" : "LINK COPIED";
 }
 
 // The rows shown, for the mouse and a finger: hovering lights a row, a
@@ -179,10 +192,18 @@ void run_stage_list(int32_t play_first, const std::string &dropped) {
     MenuInputs before = held_inputs();
     bool confirm_latch = false;
     RowPicker picker;
+    std::string note;
+    int32_t note_frames = 0;
     while (!to_title) {
         screen_state = SCREEN_STAGE_LIST;
-        show_list(list, chosen);
+        if (note_frames > 0 && --note_frames == 0) note.clear();
+        show_list(list, chosen, note);
         next_frame();
+        const bool share = seam.key_pressed(KEY_C);
+        if ((button_pressed(share_button) || share) && !list.empty()) {
+            note = copy_stage_link(list[static_cast<size_t>(chosen)]);
+            note_frames = COPIED_NOTE_FRAMES;
+        }
         if (const std::string stage = take_dropped_stage(); !stage.empty()) {
             to_title = play_dropped(stage, &list, &chosen) == RESULT_TITLE;
             played = true;
@@ -218,4 +239,7 @@ void run_stage_list(int32_t play_first, const std::string &dropped) {
     screen_state = SCREEN_TITLE;
 }
 
-void reset_stage_list_screen() { list_button.was_down = false; }
+void reset_stage_list_screen() {
+    list_button.was_down = false;
+    share_button.was_down = false;
+}

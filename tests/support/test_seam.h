@@ -24,6 +24,7 @@ struct TestPlatform {
     bool gamepad_connected = false;
     PointerSample mouse{};                 // window pixels
     std::vector<std::string> dropped;      // files dropped, taken by the next look
+    std::string clipboard;
     std::vector<PointerSample> fingers;    // window pixels
     bool cursor_shown = true;
     float frame_time = 1.0f / 60.0f;
@@ -50,6 +51,7 @@ inline Seam test_seam() {
     s.gamepad_axis_count = [](int) { return 0; };
     s.mouse = [] { return platform.mouse; };
     s.take_dropped_files = [] { return std::exchange(platform.dropped, {}); };
+    s.copy_text = [](const char *text) { platform.clipboard = text; };
     s.touches = [](PointerSample *out) {
         int count = 0;
         for (const PointerSample &finger : platform.fingers) {

@@ -29,6 +29,7 @@
 #include "shell/screen_state.h"
 #include "shell/seam.h"
 #include "shell/settings.h"
+#include "shell/share_link.h"
 #include "shell/stage_files.h"
 #include "shell/stage_list_screen.h"
 #include "sim/animation.h"
@@ -94,6 +95,7 @@ void reset_every_global() {
     reset_settings();
     reset_progress();
     take_saved_folder_change();
+    forget_shared_link();
 }
 
 class FreshGlobals : public ::testing::EmptyTestEventListener {

@@ -26,6 +26,8 @@
 #include "draw/results.h"
 #include "draw/stage_list_draw.h"
 #include "shell/progress.h"
+#include "shell/saved_files.h"
+#include "shell/share_link.h"
 #include "shell/stage_files.h"
 #include "support/stage_folders.h"
 
@@ -525,6 +527,28 @@ TEST_F(StageListFlow, ADroppedStageWithAFaultShowsItsProblemsAndOneWithoutIsKept
     EXPECT_TRUE(std::filesystem::exists(folders.own / "my_town.stage"));
     EXPECT_EQ(rows_after, 3u) << "the kept stage joins the list after the pack";
     EXPECT_EQ(stage_list_view.rows.at(2).best, stage_time_text(best_checksum_time(custom_stage_checksum)).text);
+}
+
+TEST_F(StageListFlow, TheListCopiesAStagesLinkAndALinkTheGameIsOpenedWithIsPlayed) {
+    std::string copied, banner, newer_problem;
+    run(joined({{hold({}, 2), press(KEY_L), until_screen(SCREEN_STAGE_LIST), hold({KEY_DOWN}, 2), hold({}, 2),
+                 press(KEY_C), {{}, 2, nullptr, [&] { platform.keys_pressed.clear(); copied = platform.clipboard; }},
+                 hold({KEY_BACKSPACE}, 2), until_screen(SCREEN_TITLE), hold({}, 2),
+                 {{}, 1, nullptr, [&] { offer_shared_link("https://example.org/#stage=9.AAAA"); }},
+                 hold_until({}, [] { return !stage_list_view.problems.empty(); }),
+                 {{}, 1, nullptr, [&] { newer_problem = stage_list_view.problems.at(0); }}, hold({KEY_Z}, 2),
+                 hold_until({}, [] { return on_screen(SCREEN_TITLE); }), hold({}, 2),
+                 {{}, 1, nullptr, [&] { offer_shared_link("https://example.org/index.html#" + copied.substr(1)); }},
+                 until_screen(SCREEN_PLAYING), {{}, 1, nullptr, [&] { banner = banner_text(BANNER_STAGE); }}}}));
+    SharedStage shared;
+    ASSERT_EQ(read_share_link(copied, &shared), LinkRead::OK) << copied;
+    EXPECT_EQ(copied.rfind("#stage=1.", 0), 0u) << "the fragment alone: the desktop knows no page address";
+    EXPECT_EQ(shared.map_bytes, read_saved_file((folders.pack / "02_square.png").string()).text);
+    EXPECT_NE(newer_problem.find("newer version"), std::string::npos) << newer_problem;
+    EXPECT_EQ(banner, "PUMPKIN SQUARE");
+    int kept = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(folders.own)) kept += entry.path().extension() == ".png";
+    EXPECT_EQ(kept, 1) << "the linked stage is kept with the player's stages";
 }
 
 TEST_F(StageListFlow, AStageWithAFaultShowsItsProblemsAndGoesBackToTheList) {

@@ -2,10 +2,14 @@
 
 #include <emscripten.h>
 
+#include <string>
+#include <vector>
+
 #include "raylib.h"
 #include "shell/frame_time.h"
 #include "shell/screen_flow.h"
 #include "shell/seam.h"
+#include "shell/share_link.h"
 #include "shell/web/browser_storage.h"
 
 namespace {
@@ -71,6 +75,35 @@ bool browser_focused() { return !hidden_before_frame && page_has_focus() != 0; }
 
 [[noreturn]] void leave_to_title(int) { throw LeaveToTitle{}; }
 
+// The page's address into `out`; its length in bytes.
+EM_JS(int, page_href, (char *out, int size), {
+    stringToUTF8(location.href, out, size);
+    return lengthBytesUTF8(location.href);
+});
+
+// The fragment is read once: a reload does not play the link again.
+EM_JS(void, forget_page_fragment, (), {
+    if (location.hash) history.replaceState(null, '', location.pathname + location.search);
+});
+
+// raylib's own copy goes through a script line of limited length; a
+// stage's link can be longer.
+EM_JS(void, copy_page_text, (const char *text), {
+    const copied = UTF8ToString(text);
+    if (navigator.clipboard) navigator.clipboard.writeText(copied).catch(() => {});
+});
+
+// The page's address for the links the game copies, and a stage link it was
+// opened with for the title to play.
+void read_page_address() {
+    std::vector<char> href(SHARE_LINK_MAX_CHARS + 4096);
+    if (page_href(href.data(), static_cast<int>(href.size())) >= static_cast<int>(href.size())) return;
+    const std::string address = href.data();
+    page_address = address.substr(0, address.find('#'));
+    if (address.find("#stage=") != std::string::npos) offer_shared_link(address);
+    forget_page_fragment();
+}
+
 }  // namespace
 
 void run_in_browser() {
@@ -79,6 +112,8 @@ void run_in_browser() {
     seam.window_focused = browser_focused;
     seam.frame_drawn = wait_for_frame;
     seam.exit_process = leave_to_title;
+    seam.copy_text = copy_page_text;
+    read_page_address();
     for (;;) {
         try {
             run_screen_flow();
