@@ -237,7 +237,16 @@ command_line)
         fail "--list-stages does not list the examples: $(cat "$work/list.out")"
     [ "$(tail -n1 "$work/list.out")" = "MY STREET                 NEW        $work/data/vornash/stages/my_street.png" ] ||
         fail "--list-stages does not end with the player's stage: $(cat "$work/list.out")"
-    echo "PASS: help, version, an unknown option, a lone binary and the stage list, all without a window"
+    # A stage as a link: the fragment alone, or a whole link with the page's address.
+    fragment="$("$build/vornash" --share-link "$src/examples/long_street.png")" || fail "--share-link"
+    [[ "$fragment" =~ ^#stage=1\.[A-Za-z0-9_-]+$ ]] || fail "--share-link printed $fragment"
+    [ "$("$build/vornash" --share-link "$src/examples/long_street.png" --base https://example.org/play/)" = \
+      "https://example.org/play/$fragment" ] || fail "--share-link --base does not put the address first"
+    cp "$src/examples/long_street.png" "$work/no_start.png"
+    printf 'start 99 99\n' > "$work/no_start.stage"
+    "$build/vornash" --share-link "$work/no_start.png" > "$work/refused.out" 2>&1 && fail "a stage with problems got a link"
+    grep -q "no_start.stage:1:" "$work/refused.out" || fail "the refused stage's problem is not named: $(cat "$work/refused.out")"
+    echo "PASS: help, version, an unknown option, a lone binary, the stage list and stage links, all without a window"
     ;;
 *)
     echo "unknown case $case_name"
