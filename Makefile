@@ -123,6 +123,7 @@ run-web: web
 test-web: web
 	python3 tests/web/browser_test.py $(WEB_DIST)
 	python3 tests/web/share_link_test.py $(WEB_DIST)
+	python3 tests/web/devices_test.py $(WEB_DIST)
 
 # The Windows version, cross-compiled: dist/windows/ (the game, its data and
 # how to play) and the same files as dist/vornash-windows.zip.

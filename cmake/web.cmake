@@ -92,3 +92,16 @@ foreach(file index.html index.js index.wasm index.data)
   endif()
 endforeach()
 add_custom_command(TARGET vornash POST_BUILD ${compress_commands} VERBATIM)
+
+# The page installs and plays offline: its manifest and icons beside it, and
+# a service worker written after each link with the build's cache name.
+add_custom_command(TARGET vornash POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${WEB_DIST}/icons"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${WEB_SHELL_DIR}/manifest.webmanifest" "${WEB_DIST}/"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${ASSETS}/icons/vornash_192.png" "${ASSETS}/icons/vornash_512.png"
+            "${WEB_DIST}/icons/"
+    COMMAND ${CMAKE_COMMAND} -DWEB_DIST=${WEB_DIST} -DTEMPLATE=${WEB_SHELL_DIR}/service-worker.js.in
+            -P "${CMAKE_SOURCE_DIR}/cmake/service_worker.cmake"
+    VERBATIM)
+set_property(TARGET vornash APPEND PROPERTY LINK_DEPENDS
+             "${WEB_SHELL_DIR}/manifest.webmanifest;${WEB_SHELL_DIR}/service-worker.js.in")

@@ -1,6 +1,7 @@
 #include "draw/frozen_frame.h"
 
 #include "draw/panels.h"
+#include "draw/touch_layout.h"
 #include "draw/world_draw.h"
 #include "raylib.h"
 #include "shell/assets.h"
@@ -32,5 +33,6 @@ void draw_frozen_frame() {
     if (frozen_panel == PANEL_OPTIONS) draw_options_panel();
     EndTextureMode();
     present_render_target();
+    draw_touch_controls();
     EndDrawing();
 }

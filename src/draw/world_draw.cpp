@@ -13,6 +13,7 @@
 #include "draw/stage_list_draw.h"
 #include "draw/tentacles.h"
 #include "draw/text_boxes.h"
+#include "draw/touch_layout.h"
 #include "shell/assets.h"
 #include "shell/screen_state.h"
 #include "sim/animation.h"
@@ -276,6 +277,7 @@ void draw_world() {
     }
     EndTextureMode();
     present_render_target();
+    draw_touch_controls();
     EndDrawing();
 }
 
@@ -301,7 +303,7 @@ void copy_picture(const Texture2D &picture, Rectangle dest) {
 void present_render_target() {
     const int width = GetScreenWidth();
     const int height = GetScreenHeight();
-    const Rectangle shown = letterbox(width, height);
+    const Rectangle shown = picture_on_window(width, height);
     use_picture_filter(render_target.texture, static_cast<int>(shown.width));
     // The copy replaces every pixel it covers: only bars need clearing.
     const bool bars = shown.x != 0.0f || shown.y != 0.0f || shown.width != static_cast<float>(width) ||

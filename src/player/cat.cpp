@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "player/actions.h"
+#include "player/input_device.h"
 #include "player/key_bindings.h"
 #include "shell/screen_state.h"
 #include "shell/seam.h"
@@ -34,10 +35,12 @@ enum MoveCode : int32_t {
     MOVE_RIGHT = 3,
 };
 
-// One input flag: either of two keys, or one button of gamepad 0.
+// One input flag: either of two keys, one button of gamepad 0, or one way
+// of the touch screen's stick.
 struct InputSource {
     int key_a, key_b;
     int button;
+    TouchDirection touch;
 };
 
 // An action: its rebindable key, or one button of gamepad 0.
@@ -46,10 +49,10 @@ struct ActionSource {
     int button;
 };
 
-constexpr InputSource UP_INPUT = {KEY_UP, KEY_W, GAMEPAD_BUTTON_LEFT_FACE_UP};
-constexpr InputSource LEFT_INPUT = {KEY_LEFT, KEY_A, GAMEPAD_BUTTON_LEFT_FACE_LEFT};
-constexpr InputSource DOWN_INPUT = {KEY_DOWN, KEY_S, GAMEPAD_BUTTON_LEFT_FACE_DOWN};
-constexpr InputSource RIGHT_INPUT = {KEY_RIGHT, KEY_D, GAMEPAD_BUTTON_LEFT_FACE_RIGHT};
+constexpr InputSource UP_INPUT = {KEY_UP, KEY_W, GAMEPAD_BUTTON_LEFT_FACE_UP, TOUCH_UP};
+constexpr InputSource LEFT_INPUT = {KEY_LEFT, KEY_A, GAMEPAD_BUTTON_LEFT_FACE_LEFT, TOUCH_LEFT};
+constexpr InputSource DOWN_INPUT = {KEY_DOWN, KEY_S, GAMEPAD_BUTTON_LEFT_FACE_DOWN, TOUCH_DOWN};
+constexpr InputSource RIGHT_INPUT = {KEY_RIGHT, KEY_D, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, TOUCH_RIGHT};
 constexpr ActionSource ATTRACT_INPUT = {BIND_ATTRACT, ACTION_BUTTONS[BIND_ATTRACT]};
 constexpr ActionSource REPEL_INPUT = {BIND_REPEL, ACTION_BUTTONS[BIND_REPEL]};
 constexpr ActionSource BOMB_INPUT = {BIND_BOMB, ACTION_BUTTONS[BIND_BOMB]};
@@ -80,11 +83,13 @@ constexpr Rectangle picture_wall_in_patch(Rectangle a) {
 bool gamepad_steers() { return joystick_mode != 0 && seam.gamepad_available(0); }
 
 int32_t input_held(const InputSource &source) {
+    if (touch_controls_on) return touch_held.direction[source.touch];
     if (gamepad_steers()) return seam.gamepad_button_down(0, source.button);
     return seam.key_down(source.key_a) || seam.key_down(source.key_b);
 }
 
 int32_t input_held(const ActionSource &source) {
+    if (touch_controls_on) return touch_held.action[source.control];
     if (gamepad_steers()) return seam.gamepad_button_down(0, source.button);
     return seam.key_down(key_bindings.key[source.control]);
 }

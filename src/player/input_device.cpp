@@ -5,6 +5,7 @@
 #include "sim/game_record.h"
 
 bool touch_controls_on = false;
+TouchHeld touch_held{};
 bool device_follows_input = true;
 
 namespace {
@@ -82,6 +83,7 @@ std::string with_control_names(const char *text, InputDevice device) {
 
 void reset_input_device() {
     touch_controls_on = false;
+    touch_held = TouchHeld{};
     device_follows_input = true;
     for (bool &down : pad_was_down) down = false;
 }

@@ -15,6 +15,21 @@ enum InputDevice : int {
 
 // Set by the shell while the on-screen touch controls are shown.
 extern bool touch_controls_on;
+
+// What the touch controls hold this frame, set by the shell: the stick's
+// four ways (two at once on a diagonal) and the four action buttons.
+enum TouchDirection : int {
+    TOUCH_UP = 0,
+    TOUCH_LEFT = 1,
+    TOUCH_DOWN = 2,
+    TOUCH_RIGHT = 3,
+};
+struct TouchHeld {
+    bool direction[4];
+    bool action[4];
+    bool pause;   // the pause button went down this frame
+};
+extern TouchHeld touch_held;
 // Whether the device follows the player's hands: a pad button pressed while
 // the keyboard steers switches to the gamepad, a key pressed while the pad
 // steers switches back. Off only while a replay recorded before the game

@@ -11,6 +11,7 @@
 #include "shell/frame_time.h"
 #include "shell/pointer.h"
 #include "shell/screen_state.h"
+#include "shell/touch_input.h"
 #include "shell/seam.h"
 #include "shell/settings.h"
 #include "shell/window.h"
@@ -69,6 +70,9 @@ void next_frame() {
 // time is worth and the picture.
 void run_frame() {
     follow_window_frame();
+    // The touch controls first: the first touch makes room round the picture,
+    // which moves the picture the pointer is mapped into.
+    read_touch_controls();
     read_pointer();
     follow_input_device();
     if (fullscreen_key_pressed()) toggle_fullscreen_setting();

@@ -29,7 +29,7 @@ bool toggle_pressed() {
     // Both are looked at every time, so neither keeps a stale press.
     const bool key = seam.key_pressed(key_bindings.key[BIND_PAUSE]);
     const bool start = button_pressed(start_button);
-    return key || start;
+    return key || start || touch_held.pause;
 }
 
 // The pause panel's first rows answer the mouse and a finger; the touch

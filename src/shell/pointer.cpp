@@ -1,6 +1,6 @@
 #include "shell/pointer.h"
 
-#include "draw/letterbox.h"
+#include "draw/touch_layout.h"
 #include "shell/assets.h"
 #include "shell/screen_state.h"
 #include "shell/seam.h"
@@ -24,7 +24,7 @@ bool cursor_shown = false;   // hidden at start-up
 Rectangle picture_in_window() {
     const int width = IsWindowReady() ? GetScreenWidth() : SCREEN_PIXELS;
     const int height = IsWindowReady() ? GetScreenHeight() : SCREEN_PIXELS;
-    return letterbox(width, height);
+    return picture_on_window(width, height);
 }
 
 void show_cursor(bool shown) {

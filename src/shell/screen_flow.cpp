@@ -74,6 +74,14 @@ bool pick_title_entry(RowPicker &picker) {
     return chosen >= 0;
 }
 
+// A click or a tap on an open text box continues past it.
+void continue_tapped_box(RowPicker &picker) {
+    Rectangle boxes[TEXT_BOX_COUNT];
+    for (int32_t slot = 0; slot < TEXT_BOX_COUNT; ++slot) boxes[slot] = text_box_target(slot);
+    const int32_t chosen = pick_row(picker, boxes, TEXT_BOX_COUNT, nullptr);
+    if (chosen >= 0) continue_text_box(chosen);
+}
+
 // The title stays up for 41 more frames after a confirm.
 void confirm_delay() {
     float countdown = 1.0f;
@@ -242,6 +250,7 @@ ResultChoice play_stage() {
     screen_state = SCREEN_PLAYING;
     reset_stage(stage_index);
     watch_focus();
+    RowPicker box_picker;
     while (!stage_complete) {
         check_device_keys();
         if (seam.key_down(KEY_N)) {
@@ -250,6 +259,7 @@ ResultChoice play_stage() {
         }
         if (pause_requested()) run_pause();
         next_frame();
+        continue_tapped_box(box_picker);
     }
     note_won_stage();
     finish_stage_fade();

@@ -19,6 +19,7 @@ const char *const tutorial_messages[TUTORIAL_MESSAGE_COUNT] = {
     "THUGS SPAWN AT CRACK SHACKS, AND WILL KILL PEOPLE ON CONTACT. USE COPS TO BOX THEM IN AND SPAWN TRAP.",
 };
 float box_pattern_u, box_pattern_v;
+bool box_put_away[TEXT_BOX_COUNT];
 int32_t box_pattern_phase;
 
 namespace {
@@ -85,6 +86,20 @@ void drift_pattern() {
 
 void clear_text_boxes() {
     for (TextBox &box : text_boxes) box = TextBox{};
+    for (bool &put_away : box_put_away) put_away = false;
+}
+
+Rectangle text_box_target(int32_t slot) {
+    const TextBox &box = text_boxes[slot];
+    if (!box.active || box.phase == BOX_CLOSING) return Rectangle{0, 0, 0, 0};
+    return Rectangle{box.x - box.width / 2, box.y - box.height / 2, box.width, box.height};
+}
+
+void continue_text_box(int32_t slot) {
+    if (static_cast<uint32_t>(slot) >= TEXT_BOX_COUNT || !text_boxes[slot].active) return;
+    text_boxes[slot].chars_shown = 0;
+    text_boxes[slot].phase = BOX_CLOSING;
+    box_put_away[slot] = true;
 }
 
 void reset_text_boxes() {
@@ -134,9 +149,10 @@ void check_text_triggers() {
         if (d >= TEXT_BOX_COUNT) continue;
         if (CheckCollisionRecs(trigger_area(e, box_defs[d]), cat_point)) {
             text_boxes[d].cat_inside = 1;
-            if (!text_boxes[d].active) open_from_definition(static_cast<int32_t>(d));
+            if (!text_boxes[d].active && !box_put_away[d]) open_from_definition(static_cast<int32_t>(d));
         } else {
             text_boxes[d].cat_inside = 0;
+            box_put_away[d] = false;
         }
     }
 }

@@ -38,6 +38,8 @@ extern TextBox text_boxes[TEXT_BOX_COUNT];
 extern BoxDef box_defs[TEXT_BOX_COUNT];
 extern const char *const tutorial_messages[TUTORIAL_MESSAGE_COUNT];
 extern float box_pattern_u, box_pattern_v;
+// A box the player continued past stays shut until the cat leaves its area.
+extern bool box_put_away[TEXT_BOX_COUNT];
 extern int32_t box_pattern_phase;
 
 // Closes every box at once.
@@ -53,5 +55,11 @@ void open_text_box(int32_t slot, int32_t x, int32_t y, int32_t width, int32_t he
                    int32_t close_delay);
 // Once a frame in the tutorial: opens the box of every trigger entity the cat stands at.
 void check_text_triggers();
+// Where box slot 0 to 15 answers a click or a tap: the whole open box, or
+// nothing while it is shut or closing.
+Rectangle text_box_target(int32_t slot);
+// Closes a box at once, as a tap on it does; it opens again only after the
+// cat has left its trigger area and come back.
+void continue_text_box(int32_t slot);
 // One step of every box (open, type the text, close) and of the fill pattern's drift.
 void step_text_boxes();

@@ -32,6 +32,7 @@
 #include "shell/share_link.h"
 #include "shell/stage_files.h"
 #include "shell/stage_list_screen.h"
+#include "shell/touch_input.h"
 #include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
@@ -87,6 +88,7 @@ void reset_every_global() {
     // The platform, the catalogue and the saved files.
     seam = raylib_seam();
     forget_pointer();
+    forget_touches();
     platform = TestPlatform{};
     forget_frame_source();
     reset_bot();

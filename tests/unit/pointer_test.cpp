@@ -4,10 +4,14 @@
 
 #include "draw/panels.h"
 #include "draw/screens.h"
+#include "draw/touch_layout.h"
+#include "player/input_device.h"
+#include "shell/assets.h"
 #include "shell/frame.h"
 #include "shell/pointer.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
+#include "shell/touch_input.h"
 #include "shell/sound.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
@@ -39,7 +43,13 @@ void play_next_sample() {
 }
 
 PointerSample mouse_at(Vector2 p, bool down = false) { return PointerSample{p.x, p.y, down, 0}; }
-PointerSample finger_at(Vector2 p) { return PointerSample{p.x, p.y, true, 1}; }
+// A finger brings up the touch controls, which make room round the picture:
+// the point of the picture as it then lies in a window the picture's size.
+PointerSample finger_at(Vector2 p) {
+    const Rectangle shown = touch_layout(SCREEN_PIXELS, SCREEN_PIXELS).picture;
+    const float k = shown.width / SCREEN_PIXELS;
+    return PointerSample{shown.x + p.x * k, shown.y + p.y * k, true, 1};
+}
 
 class PointerOnScreens : public ::testing::Test {
 protected:
@@ -52,6 +62,8 @@ protected:
         selection_per_frame.clear();
         seam.frame_drawn = play_next_sample;
         forget_pointer();
+        forget_touches();
+        touch_controls_on = false;
         new_game_reset();
     }
     void hold(PointerSample s, int frames) { script.insert(script.end(), frames, s); }

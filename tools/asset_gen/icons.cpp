@@ -18,6 +18,8 @@ using art::Canvas;
 using art::rgb;
 
 constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};
+// The page's install icons, larger than a Windows icon holds.
+constexpr int PAGE_ICON_SIZES[] = {192, 512};
 // The cat's idle frame in tex_16x.png: column 7, row 0, 16 x 20 pixels.
 constexpr int CAT_FRAME_X = 7 * 16, CAT_FRAME_W = 16, CAT_FRAME_H = 20;
 const Color NIGHT = rgb(60, 40, 110);
@@ -134,6 +136,7 @@ bool make_icons(const std::string &assets) {
         icons.push_back(icon(size, cat));
         ok &= save(icons.back(), assets + "/icons/vornash_" + std::to_string(size) + ".png");
     }
+    for (int size : PAGE_ICON_SIZES) ok &= save(icon(size, cat), assets + "/icons/vornash_" + std::to_string(size) + ".png");
     const std::string ico = assets + "/icons/vornash.ico";
     if (!save_ico(icons, ico)) {
         std::printf("asset_gen: could not write %s\n", ico.c_str());
