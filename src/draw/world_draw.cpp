@@ -5,6 +5,7 @@
 
 #include "draw/cat_outline.h"
 #include "draw/hud.h"
+#include "draw/patch_pointer.h"
 #include "draw/letterbox.h"
 #include "draw/map_notice.h"
 #include "draw/rings.h"
@@ -267,6 +268,7 @@ void draw_world() {
     if (fade_alpha != 0.0f) DrawRectangle(0, 0, SCREEN_PIXELS, SCREEN_PIXELS, Fade(fade_colour, fade_alpha));
     if (screen_state == SCREEN_PLAYING) {
         draw_hud();
+        draw_patch_pointer();
         draw_cat_outline();
     }
     draw_controls_bar(screen_state == SCREEN_PLAYING || screen_state == SCREEN_SUMMARY);
