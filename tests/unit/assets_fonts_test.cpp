@@ -117,7 +117,7 @@ TEST(AssetsFonts, TheControlsLineFitsTheScreenAtThreeTimesItsSize) {
     EXPECT_LE(f.width(title_line, 3, 3), 1024);
 }
 
-TEST(AssetsFonts, NoTwoSmallLettersOrDigitsCanBeTakenForEachOther) {
+TEST(AssetsFonts, NoTwoSmallLettersDigitsOrStopsCanBeTakenForEachOther) {
     // Drawn 15 pixels tall in the controls bar: two glyphs of one width that
     // differ in a single pixel (H and M, K or W once did) read as one.
     FontLayout f = read_font("3x_square.png");
@@ -125,6 +125,7 @@ TEST(AssetsFonts, NoTwoSmallLettersOrDigitsCanBeTakenForEachOther) {
     std::string shown;
     for (char c = 'A'; c <= 'Z'; ++c) shown += c;
     for (char c = '0'; c <= '9'; ++c) shown += c;
+    shown += ",.:!?'-/";
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const std::string &a = f.ink[shown[i] - 32], &b = f.ink[shown[j] - 32];
