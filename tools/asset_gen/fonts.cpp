@@ -7,8 +7,8 @@
 //   16x_bubble  16 px tall: the 5 x 7 letters doubled and blown up into round
 //               blobs, white with a shaded underside and a dark outline.
 //   3x_square   5 px tall, 3 px wide but for the few letters that need more
-//               room to stay apart (K, M, N, V, W, the zero) or less (I, the
-//               dash, the comma, the space).
+//               room to stay apart (K, M, N, V, W, the zero) or less (I, J,
+//               the dash, the slash, the comma).
 //   7x_buck     7 px tall, chunky, tabular digits.
 //   c_font      8 px tall: the 5 x 7 letters with a drop shadow.
 #include <cmath>
@@ -127,20 +127,20 @@ const char *const glyphs5x7[95] = {
 // 5-row glyphs for codes 32..126, most of them 3 columns wide; lower case
 // shares the capitals. M, V and W are five wide so that none is taken for
 // H or U, K is four wide so that its arms part, the zero is rounder than the
-// O, and the comma's tail hangs below a two-pixel stem. The space is two
-// wide, so that lines with the wider letters still fit across the screen.
+// O, and the comma's tail hangs below a two-pixel stem. J and the slash are
+// two wide, which keeps the title's controls line across the screen.
 const char *const glyphs3x5[95] = {
-    "..|..|..|..|..", ".#.|.#.|.#.|...|.#.", "#.#|#.#|...|...|...", "#.#|###|#.#|###|#.#",
+    "...|...|...|...|...", ".#.|.#.|.#.|...|.#.", "#.#|#.#|...|...|...", "#.#|###|#.#|###|#.#",
     ".##|##.|.#.|.##|##.", "#.#|..#|.#.|#..|#.#", ".#.|#.#|.#.|#.#|.##", ".#.|.#.|...|...|...",
     "..#|.#.|.#.|.#.|..#", "#..|.#.|.#.|.#.|#..", "...|#.#|.#.|#.#|...", "...|.#.|###|.#.|...",
-    "..|..|.#|.#|#.", "..|..|##|..|..", "...|...|...|...|.#.", "..#|..#|.#.|#..|#..",
+    "..|..|.#|.#|#.", "..|..|##|..|..", "...|...|...|...|.#.", ".#|.#|.#|#.|#.",
     ".##.|#..#|#..#|#..#|.##.", ".#.|##.|.#.|.#.|###", "###|..#|###|#..|###", "###|..#|.##|..#|###",
     "#.#|#.#|###|..#|..#", "###|#..|###|..#|###", ".##|#..|###|#.#|###", "###|..#|..#|.#.|.#.",
     "###|#.#|.#.|#.#|###", "###|#.#|###|..#|##.", "...|.#.|...|.#.|...", "...|.#.|...|.#.|#..",
     "..#|.#.|#..|.#.|..#", "...|###|...|###|...", "#..|.#.|..#|.#.|#..", "###|..#|.##|...|.#.",
     "###|#.#|###|#..|.##", ".#.|#.#|###|#.#|#.#", "##.|#.#|##.|#.#|##.", ".##|#..|#..|#..|.##",
     "##.|#.#|#.#|#.#|##.", "###|#..|##.|#..|###", "###|#..|##.|#..|#..", ".##|#..|#.#|#.#|.##",
-    "#.#|#.#|###|#.#|#.#", "#|#|#|#|#", "..#|..#|..#|#.#|.#.", "#..#|#.#.|##..|#.#.|#..#", "#..|#..|#..|#..|###",
+    "#.#|#.#|###|#.#|#.#", "#|#|#|#|#", ".#|.#|.#|.#|#.", "#..#|#.#.|##..|#.#.|#..#", "#..|#..|#..|#..|###",
     "#...#|##.##|#.#.#|#...#|#...#", "#..#|##.#|#.##|#..#|#..#", ".#.|#.#|#.#|#.#|.#.", "##.|#.#|##.|#..|#..",
     ".#.|#.#|#.#|##.|.##", "##.|#.#|##.|#.#|#.#", ".##|#..|.#.|..#|##.", "###|.#.|.#.|.#.|.#.",
     "#.#|#.#|#.#|#.#|###", "#...#|#...#|#...#|.#.#.|..#..", "#...#|#...#|#.#.#|##.##|#...#", "#.#|#.#|.#.|#.#|#.#",
