@@ -60,8 +60,7 @@ void blast_rock(int32_t slot) {
     const float x = entities[slot].x;
     const float y = entities[slot].y;
     for (int32_t n = 0; n < FRAGMENTS_PER_ROCK; ++n) {
-        const int32_t fragment = spawn_rock(x, y);
-        if (valid_slot(fragment)) shatter_rock(fragment);
+        shatter_rock(spawn_rock(x, y));
     }
 }
 

@@ -214,7 +214,6 @@ void attach_emote(int32_t slot, int32_t style) {
     if (!valid_slot(slot)) return;
     int32_t icon = first_attached(slot);
     if (icon == -1) icon = spawn_emote();
-    if (!valid_slot(icon)) return;
     Entity &e = entities[icon];
     if (static_cast<uint32_t>(style) < 3) {
         const EmoteLook &look = emote_looks[style];

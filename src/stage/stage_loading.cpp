@@ -62,13 +62,9 @@ void place_rocks(const RockPlacement (&list)[N]) {
     for (size_t i = 0; i < N; ++i) grid.rock_list[i] = list[i];
 }
 
-void set_text_trigger(int32_t slot, int32_t box) {
-    if (valid_slot(slot)) entities[slot].text_trigger = box;
-}
+void set_text_trigger(int32_t slot, int32_t box) { entities[slot].text_trigger = box; }
 
-void set_pinned(int32_t slot) {
-    if (valid_slot(slot)) entities[slot].pinned = 1;
-}
+void set_pinned(int32_t slot) { entities[slot].pinned = 1; }
 
 // The tutorial's ready-made objects, each owning the message box it opens.
 void spawn_tutorial_entities() {
@@ -88,19 +84,12 @@ void spawn_tutorial_entities() {
     game.tutorial_thug = spawn_cop_or_thug(TUTORIAL_WALKER_COLUMN, 540.0f, 1580.0f, 1, HEADING_RIGHT);
     set_text_trigger(game.tutorial_thug, 8);
     clear_anim(game.tutorial_thug);
-    if (valid_slot(game.tutorial_thug)) entities[game.tutorial_thug].state = STATE_THUG_STAND;
+    entities[game.tutorial_thug].state = STATE_THUG_STAND;
 }
 
-void spawn_building(int32_t bx, int32_t by, int32_t type) {
-    const float x = static_cast<float>(BLOCK_PIXELS * (bx + 1));
-    const float y = static_cast<float>(BLOCK_PIXELS * (by + 1));
-    const int32_t slot = spawn_entity(x, y, 0.0f, type, 0.0f, 0.0f, 0.0f);
-    if (!valid_slot(slot)) return;
-    Entity &e = entities[slot];
-    e.texture = tex_buildings;
-    e.scale = 4.0f;
-    e.frame_w = 128;
-    e.frame_h = 192;
+// A building stands on its 2 x 2 footprint, its foot on the block below.
+void place_building(int32_t bx, int32_t by, int32_t type) {
+    spawn_building(static_cast<float>(BLOCK_PIXELS * (bx + 1)), static_cast<float>(BLOCK_PIXELS * (by + 1)), type);
 }
 
 // One prop in the middle of the park, or two in one of two diagonal patterns.
@@ -278,7 +267,7 @@ void populate_stage(int32_t stage) {
 void spawn_map_objects() {
     for (int32_t by = 0; by < grid.map_h; ++by) {
         for (int32_t bx = 0; bx < grid.map_w; ++bx) {
-            if (grid.building[bx][by] != 0) spawn_building(bx, by, grid.building[bx][by]);
+            if (grid.building[bx][by] != 0) place_building(bx, by, grid.building[bx][by]);
             if (grid.tile[bx][by] == TILE_PARK) spawn_park_props(bx, by);
         }
     }

@@ -36,7 +36,7 @@ struct KindRow {
 
 TEST_F(Spawners, EveryKindGetsItsSheetFrameTintAndState) {
     // Ids as set up by the fixture.
-    const unsigned small = 100, rocks = 101, pumpkin = 103, smile = 104;
+    const unsigned small = 100, rocks = 101, pumpkin = 103, smile = 104, buildings = 105;
     const KindRow rows[] = {
         {"cat", [] { return spawn_cat(200, 600, 3); }, KIND_CAT, STATE_IDLE, small, 16, 20, 7, 4.0f, WHITE, DRAW_PLAIN},
         {"person", [] { return spawn_person(5, 1, 2, 1); }, KIND_PERSON, STATE_WALK, small, 16, 20, 5, 4.0f, WHITE,
@@ -59,6 +59,8 @@ TEST_F(Spawners, EveryKindGetsItsSheetFrameTintAndState) {
          {255, 41, 18, 255}, DRAW_PLAIN},
         {"marker", [] { return spawn_marker(1, 2, 4); }, KIND_MARKER, STATE_IDLE, small, 16, 16, 0, 1.0f, WHITE,
          DRAW_PLAIN},
+        {"house", [] { return spawn_building(256, 512, 4); }, KIND_BUILDING, STATE_IDLE, buildings, 128, 192, 4, 4.0f,
+         WHITE, DRAW_PLAIN},
     };
     for (const KindRow &row : rows) {
         SCOPED_TRACE(row.name);
@@ -179,6 +181,32 @@ TEST_F(Spawners, MarkerIsActiveButHidden) {
     EXPECT_TRUE(marker.active);
     EXPECT_EQ(marker.visible, 0);
     EXPECT_EQ(marker.text_trigger, 2);
+}
+
+// With the pool full every spawn lands in the overflow slot, which keeps
+// whatever its type leaves unwritten: the tint and the base z of the last
+// thing there. Replays of a crowded stage depend on it.
+TEST_F(Spawners, TheOverflowSlotKeepsWhatATypeLeavesUnwritten) {
+    fill_pool();
+    Entity &overflow = entities[spawn_repulser(5, 6)];
+    ASSERT_EQ(&overflow, &entities[0]);
+    struct Case {
+        const char *name;
+        std::function<int32_t()> spawn;
+        Color tint;
+        int32_t base_z;
+    };
+    const Case cases[] = {
+        {"emote keeps the repulser's tint and base z", [] { return spawn_emote(); }, {131, 231, 107, 255}, 10},
+        {"bomb tints, keeps the base z", [] { return spawn_bomb(1, 2); }, {255, 161, 0, 255}, 10},
+        {"rock keeps the bomb's tint", [] { return spawn_rock(1, 2); }, {255, 161, 0, 255}, 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.spawn(), 0);
+        EXPECT_TRUE(same_colour(overflow.tint, c.tint));
+        EXPECT_EQ(overflow.base_z, c.base_z);
+    }
 }
 
 }  // namespace
