@@ -58,11 +58,6 @@ protected:
     ScopedTestSeam test_seam;
     TouchLayout layout = touch_layout(SCREEN_PIXELS, SCREEN_PIXELS);
 
-    void SetUp() override { forget_touches(); }
-    void TearDown() override {
-        forget_touches();
-        touch_controls_on = false;
-    }
     void fingers(std::vector<PointerSample> down) {
         platform.fingers = std::move(down);
         read_touch_controls();
