@@ -27,6 +27,26 @@ constexpr int ROW_TEXT_SCALE = 4;
 constexpr float ROW_SPACING = 4.0f;
 constexpr Color PANEL_FILL = {20, 12, 6, 230};
 
+// Where the options screen's rows go: for the mouse and the keys, or, while
+// the touch controls are shown, over the whole picture with rows tall
+// enough for a fingertip on a phone.
+struct OptionsLayout {
+    Rectangle panel;
+    float rows_y, pitch, row_height, label_x, value_x, boxes_x, right, help_y;
+};
+constexpr OptionsLayout DESK_OPTIONS = {PANEL,   ROWS_Y,         OPTION_ROW_PITCH, 36, LABEL_X,
+                                        VALUE_X, VOLUME_BOXES_X, HIGHLIGHT_RIGHT,  HELP_Y};
+constexpr OptionsLayout TOUCH_OPTIONS = {{24, 24, 976, 976}, 150, 76, 68, 64, 560, 730, 960, 900};
+// The row's text sits this far below the top of its highlight.
+constexpr float DESK_TEXT_DROP = 8.0f;
+
+const OptionsLayout &options_layout() { return touch_controls_on ? TOUCH_OPTIONS : DESK_OPTIONS; }
+
+float options_row_y(int32_t row) {
+    const OptionsLayout &l = options_layout();
+    return l.rows_y + l.pitch * static_cast<float>(row);
+}
+
 std::string key_name(int control) { return control_button_name(control, DEVICE_KEYBOARD); }
 
 // The keyboard's key with the pad's button after it; on the pad or the touch
@@ -40,7 +60,7 @@ std::string action_keys(int control, InputDevice device) {
 // The volume as a row of boxes, lit up to the volume.
 void draw_volume_boxes(int32_t volume, int32_t steps, float y) {
     for (int32_t i = 0; i < steps; ++i) {
-        const Rectangle box = {VOLUME_BOXES_X + 18.0f * static_cast<float>(i), y - 2, 14, 24};
+        const Rectangle box = {options_layout().boxes_x + 18.0f * static_cast<float>(i), y - 2, 14, 24};
         if (i < volume) {
             DrawRectangleRec(box, ORANGE);
         } else {
@@ -102,9 +122,12 @@ std::vector<PanelRow> pause_panel_rows(InputDevice device) {
 }
 
 Rectangle options_row_rect(int32_t row) {
-    return Rectangle{LABEL_X - 16, ROWS_Y + OPTION_ROW_PITCH * static_cast<float>(row) - 8, HIGHLIGHT_RIGHT - LABEL_X,
-                     36};
+    const OptionsLayout &l = options_layout();
+    const float drop = DESK_TEXT_DROP + (l.row_height - DESK_OPTIONS.row_height) / 2;
+    return Rectangle{l.label_x - 16, options_row_y(row) - drop, l.right - l.label_x, l.row_height};
 }
+
+float options_volume_split_x() { return options_layout().value_x + 60; }
 
 Rectangle pause_row_rect(int32_t row) {
     return Rectangle{LABEL_X - 16, ROWS_Y + PAUSE_ROW_PITCH * static_cast<float>(row) - 6, HIGHLIGHT_RIGHT - LABEL_X,
@@ -126,18 +149,20 @@ void draw_pause_panel() {
 
 void draw_options_panel() {
     const OptionsView &view = options_view;
-    draw_panel_frame("OPTIONS");
+    const OptionsLayout &layout = options_layout();
+    draw_panel(layout.panel, "OPTIONS");
     for (size_t i = 0; i < view.rows.size(); ++i) {
         const int32_t row = static_cast<int32_t>(i);
-        const float y = ROWS_Y + OPTION_ROW_PITCH * static_cast<float>(row);
+        const float y = options_row_y(row);
         const bool chosen = row == view.chosen;
         if (chosen) DrawRectangleRec(options_row_rect(row), PANEL_ROW_HIGHLIGHT);
-        draw_row_text(view.rows[i].label.c_str(), LABEL_X, y, chosen ? WHITE : ORANGE);
-        draw_row_text(view.rows[i].value.c_str(), VALUE_X, y, WHITE);
+        draw_row_text(view.rows[i].label.c_str(), layout.label_x, y, chosen ? WHITE : ORANGE);
+        draw_row_text(view.rows[i].value.c_str(), layout.value_x, y, WHITE);
         if (row == view.volume_row) draw_volume_boxes(view.volume, view.volume_steps, y);
     }
-    draw_text_centred(view.help[0].c_str(), HELP_Y, font_3x_square, YELLOW, ROW_TEXT_SCALE, ROW_SPACING);
-    draw_text_centred(view.help[1].c_str(), HELP_Y + HELP_PITCH, font_3x_square, WHITE, ROW_TEXT_SCALE, ROW_SPACING);
+    draw_text_centred(view.help[0].c_str(), layout.help_y, font_3x_square, YELLOW, ROW_TEXT_SCALE, ROW_SPACING);
+    draw_text_centred(view.help[1].c_str(), layout.help_y + HELP_PITCH, font_3x_square, WHITE, ROW_TEXT_SCALE,
+                      ROW_SPACING);
 }
 
 void reset_panels() {

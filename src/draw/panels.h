@@ -36,6 +36,8 @@ enum PauseRow : int32_t {
 };
 // Where row i of each panel is, in picture pixels.
 Rectangle options_row_rect(int32_t row);
+// A click on the volume row left of this turns it down, right of it up.
+float options_volume_split_x();
 Rectangle pause_row_rect(int32_t row);
 // An empty options view and no pause row under the mouse, as the program
 // starts them.

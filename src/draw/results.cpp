@@ -112,13 +112,23 @@ const char *stage_list_line(InputDevice device) {
     }
 }
 
+const char *options_line(InputDevice device) {
+    switch (device) {
+        case DEVICE_GAMEPAD: return "SELECT - OPTIONS";
+        case DEVICE_TOUCH: return "TAP HERE - OPTIONS";
+        default: return "O / SELECT - OPTIONS";
+    }
+}
+
+Rectangle options_line_rect() { return Rectangle{256, TITLE_OPTIONS_Y - 8, 512, TITLE_STAGES_Y - TITLE_OPTIONS_Y}; }
+
 Rectangle stage_list_line_rect() {
     // Wide and tall enough for a finger.
     return Rectangle{256, TITLE_STAGES_Y - 8, 512, 32};
 }
 
 void draw_title_extras() {
-    draw_centred_shadowed("O / SELECT - OPTIONS", TITLE_OPTIONS_Y, 1, WHITE);
+    draw_centred_shadowed(options_line(input_device()), TITLE_OPTIONS_Y, 1, WHITE);
     draw_centred_shadowed(stage_list_line(input_device()), TITLE_STAGES_Y, 1, WHITE);
     if (title_best_steps <= 0) return;
     const std::string line = std::string("BEST TIME ") + stage_time_text(title_best_steps).text;

@@ -38,6 +38,9 @@ std::string time_against_best(int32_t steps, int32_t best);
 // The title's line that names the way to the stage list on a device, and
 // where a click or a tap on it opens the list.
 const char *stage_list_line(InputDevice device);
+// The title's line for the options screen, and where a click or a tap on it opens them.
+const char *options_line(InputDevice device);
+Rectangle options_line_rect();
 Rectangle stage_list_line_rect();
 
 void draw_title_extras();

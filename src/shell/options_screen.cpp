@@ -3,6 +3,7 @@
 #include <string>
 
 #include "draw/frozen_frame.h"
+#include "draw/results.h"
 #include "raylib.h"
 #include "shell/frame.h"
 #include "shell/menu_inputs.h"
@@ -40,9 +41,6 @@ bool unbindable_key_pressed() {
     }
     return false;
 }
-
-// A click on the volume row left of this line turns it down, right of it up.
-constexpr float VOLUME_SPLIT_X = 560.0f;
 
 void step_volume(int by) {
     Settings s = settings_in_effect();
@@ -115,7 +113,7 @@ bool click_row(RowPicker &picker) {
     if (options_screen.row != before) play_sound(SFX_MENU_MOVE);
     if (chosen < 0) return false;
     if (chosen == ROW_VOLUME) {
-        step_volume(pointer.at.x < VOLUME_SPLIT_X ? -1 : 1);
+        step_volume(pointer.at.x < options_volume_split_x() ? -1 : 1);
         return false;
     }
     return activate_row();
@@ -141,7 +139,9 @@ void refresh_view() {
     } else {
         view.help[0] = options_screen.refused ? "USE A LETTER, A DIGIT, SPACE OR ENTER"
                                               : std::string("PRESS THE NEW ") + CONTROL_LABELS[waiting];
-        view.help[1] = "BACKSPACE - KEEP THE OLD KEY";
+        constexpr const char *KEEP_OLD_KEY[] = {"BACKSPACE - KEEP THE OLD KEY", "B - KEEP THE OLD KEY",
+                                                "TAP - KEEP THE OLD KEY"};
+        view.help[1] = KEEP_OLD_KEY[input_device()];
     }
 }
 
@@ -164,6 +164,11 @@ PanelRow options_row(int32_t row) {
     return {CONTROL_LABELS[control], name ? name : "?"};
 }
 
+bool options_line_clicked(RowPicker &picker) {
+    const Rectangle line = options_line_rect();
+    return pick_row(picker, &line, 1, nullptr) == 0;
+}
+
 bool options_requested() {
     const bool key = seam.key_pressed(KEY_O);
     const bool select = button_pressed(select_button);
@@ -177,14 +182,17 @@ void run_options() {
     options_screen = OptionsScreen{0, -1, false};
     MenuInputs before = held_inputs();
     bool confirm_latch = false;
-    RowPicker picker;
+    RowPicker picker, keep_old_key;
     for (;;) {
         refresh_view();
         next_frame();
         const MenuInputs now = held_inputs();
         if (options_screen.waiting_control >= 0) {
-            wait_for_key(now.back && !before.back);
+            // A click or a tap anywhere keeps the old key, as Backspace does.
+            const bool clicked = pointer_clicked(keep_old_key);
+            wait_for_key((now.back && !before.back) || clicked);
         } else {
+            keep_old_key = RowPicker{};
             if (now.back && !before.back) break;
             if (click_row(picker)) break;
             if (now.up && !before.up) move_row(-1);

@@ -10,6 +10,7 @@
 
 #include "draw/panels.h"
 #include "player/key_bindings.h"
+#include "shell/pointer.h"
 
 enum OptionRow : int32_t {
     ROW_VOLUME = 0,
@@ -33,6 +34,8 @@ void reset_options_screen();
 
 // True when O or the gamepad's Select has just been pressed.
 bool options_requested();
+// True when the title's options line has just been clicked or tapped.
+bool options_line_clicked(RowPicker &picker);
 // A row of the options screen with its value as it is now.
 PanelRow options_row(int32_t row);
 // Runs the options screen until the player goes back.

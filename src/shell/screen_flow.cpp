@@ -210,14 +210,15 @@ void new_game_reset() {
 int32_t title_menu() {
     // The choice is taken when Z or the button is released, not pressed.
     bool confirm_latch = false;
-    RowPicker picker, list_line;
+    RowPicker picker, list_line, options_line;
     for (;;) {
         next_frame();
         check_device_keys();
-        if (options_requested()) {
+        if (options_requested() || options_line_clicked(options_line)) {
             run_options();
             confirm_latch = false;
             picker = RowPicker{};
+            options_line = RowPicker{};
             continue;
         }
         if (const std::string dropped = take_dropped_stage(); !dropped.empty()) {

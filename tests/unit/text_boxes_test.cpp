@@ -330,3 +330,24 @@ TEST(BoxPattern, DriftsHalfAPixelDiagonallyEverySecondStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoxLifeCycle, AContinuedBoxStaysShutUntilTheCatLeavesAndComesBack) {
+    cat_inside();
+    for (int i = 0; i < 200; ++i) frame();
+    ASSERT_EQ(box().phase, BOX_SHOWING);
+    EXPECT_GT(text_box_target(2).width, 0.0f) << "an open box answers a tap";
+    continue_text_box(2);
+    EXPECT_EQ(box().phase, BOX_CLOSING);
+    EXPECT_EQ(text_box_target(2).width, 0.0f) << "a closing box does not";
+    for (int i = 0; i < 100; ++i) frame();
+    EXPECT_FALSE(box().active) << "the cat is still inside, yet the box stays shut";
+    cat_outside();
+    frame();
+    cat_inside();
+    frame();
+    EXPECT_TRUE(box().active) << "back in the area: the box opens again";
+}
+
+}  // namespace

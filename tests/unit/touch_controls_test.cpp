@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "draw/panels.h"
 #include "draw/touch_layout.h"
 #include "player/input_device.h"
 #include "shell/assets.h"
+#include "shell/options_screen.h"
 #include "shell/touch_input.h"
 #include "support/test_seam.h"
 
@@ -95,6 +97,25 @@ TEST_F(TouchInput, ThePauseButtonPressesOncePerTouch) {
     fingers({});
     fingers({finger(2, layout.pause.centre)});
     EXPECT_TRUE(touch_held.pause);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TouchOptions, RowsGrowForAFingertipAndStayInThePicture) {
+    for (const bool touch : {false, true}) {
+        touch_controls_on = touch;
+        for (int32_t row = 0; row < OPTION_ROW_COUNT; ++row) {
+            const Rectangle r = options_row_rect(row);
+            EXPECT_GE(r.height, touch ? 64.0f : 36.0f) << touch << " row " << row;
+            EXPECT_GE(r.y, 0.0f);
+            EXPECT_LE(r.y + r.height, static_cast<float>(SCREEN_PIXELS));
+            if (row > 0) EXPECT_LE(options_row_rect(row - 1).y + options_row_rect(row - 1).height, r.y) << row;
+        }
+    }
+    touch_controls_on = false;
+    EXPECT_EQ(options_row_rect(0).y, 292.0f) << "the keyboard's layout as it was";
 }
 
 }  // namespace
