@@ -104,6 +104,8 @@ void wrap_into(const std::string &line, float width, std::vector<std::string> *o
 
 }  // namespace
 
+Rectangle stage_list_panel_rect() { return LIST_PANEL; }
+
 Rectangle stage_list_row_rect(int32_t shown_row) {
     const float y = ROWS_Y + ROW_PITCH * static_cast<float>(shown_row);
     return Rectangle{TITLE_X - 16, y - 8, HIGHLIGHT_RIGHT - TITLE_X, 36};

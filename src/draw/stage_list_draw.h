@@ -31,6 +31,8 @@ extern StageListView stage_list_view;
 // An empty list, as the program starts.
 void reset_stage_list_view();
 
+// Where the list's panel is, in picture pixels.
+Rectangle stage_list_panel_rect();
 // Where the i-th row shown (0 at the top of the panel) is, in picture pixels.
 Rectangle stage_list_row_rect(int32_t shown_row);
 

@@ -9,9 +9,10 @@
 
 enum ScreenState : int32_t {
     SCREEN_TITLE = 0,
+    // Below SCREEN_PLAYING, as the title is: the cat neither walks nor acts.
+    SCREEN_STAGE_LIST = 1,
     SCREEN_PLAYING = 2,
     SCREEN_SUMMARY = 3,
-    SCREEN_STAGE_LIST = 4,
 };
 
 enum MenuEntry : int32_t {

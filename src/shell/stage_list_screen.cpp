@@ -2,6 +2,7 @@
 
 #include "draw/results.h"
 #include "draw/stage_list_draw.h"
+#include "player/input_device.h"
 #include "raylib.h"
 #include "shell/dropped_stage.h"
 #include "shell/frame.h"
@@ -23,6 +24,17 @@ ButtonEdge share_button = {GAMEPAD_BUTTON_RIGHT_FACE_LEFT, false};
 // Frames the word that a link was copied stays up.
 constexpr int32_t COPIED_NOTE_FRAMES = 150;
 
+// The two help lines of the list and of a stage's problems, by device.
+struct ListHelp {
+    const char *list[2];
+    const char *problems;
+};
+constexpr ListHelp LIST_HELP[] = {
+    {{"UP/DOWN - CHOOSE   Z/ENTER - PLAY", "C - COPY ITS LINK   O/BACKSPACE - BACK"}, "Z/ENTER OR O/BACKSPACE - BACK"},
+    {{"D-PAD - CHOOSE   A - PLAY", "X - COPY ITS LINK   B - BACK"}, "A OR B - BACK"},
+    {{"TAP A STAGE TO PLAY IT", "TAP OUTSIDE THE LIST TO GO BACK"}, "TAP TO GO BACK"},
+};
+
 const char *source_name(StageSource source) {
     switch (source) {
         case StageSource::PACK: return "FROM THE GAME'S PACK";
@@ -39,9 +51,21 @@ void show_list(const std::vector<ListedStage> &list, int32_t chosen, const std::
     view.first_shown = scrolled_first_row(view.first_shown, chosen, STAGE_LIST_ROWS_SHOWN);
     view.chosen = chosen;
     view.about = !note.empty() ? note : (list.empty() ? "" : source_name(list[static_cast<size_t>(chosen)].source));
-    view.help[0] = "UP/DOWN - CHOOSE   Z/ENTER - PLAY";
-    view.help[1] = "C - COPY ITS LINK   O/BACKSPACE - BACK";
+    const ListHelp &help = LIST_HELP[input_device()];
+    view.help[0] = help.list[0];
+    view.help[1] = help.list[1];
     view.problems.clear();
+}
+
+// A press and its release both outside the list's panel: how a finger (or
+// the mouse) goes back.
+bool clicked_outside_panel(bool *pressed_outside) {
+    const bool outside = !CheckCollisionPointRec(pointer.at, stage_list_panel_rect());
+    if (pointer.pressed) *pressed_outside = outside;
+    if (!pointer.released) return false;
+    const bool clicked = *pressed_outside && outside;
+    *pressed_outside = false;
+    return clicked;
 }
 
 // Waits until the keys that left a screen are let go of, so that they do
@@ -132,7 +156,7 @@ void show_stage_problems(const std::string &name, const std::vector<std::string>
     view.problems_title = name;
     view.problems = lines;
     view.help[0] = "MEND THE STAGE AND TRY AGAIN";
-    view.help[1] = "Z/ENTER OR O/BACKSPACE - BACK";
+    view.help[1] = LIST_HELP[input_device()].problems;
     play_sound(SFX_MENU_MOVE);
     MenuInputs before = held_inputs();
     RowPicker anywhere;
@@ -194,6 +218,7 @@ void run_stage_list(int32_t play_first, const std::string &dropped) {
     RowPicker picker;
     std::string note;
     int32_t note_frames = 0;
+    bool pressed_outside = false;
     while (!to_title) {
         screen_state = SCREEN_STAGE_LIST;
         if (note_frames > 0 && --note_frames == 0) note.clear();
@@ -212,7 +237,7 @@ void run_stage_list(int32_t play_first, const std::string &dropped) {
         }
         const int32_t count = static_cast<int32_t>(list.size());
         const MenuInputs now = held_inputs();
-        if (now.back && !before.back) break;
+        if ((now.back && !before.back) || clicked_outside_panel(&pressed_outside)) break;
         const int32_t by = (now.down && !before.down ? 1 : 0) - (now.up && !before.up ? 1 : 0);
         if (by != 0 && chosen + by >= 0 && chosen + by < count) {
             chosen += by;

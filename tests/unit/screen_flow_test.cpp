@@ -502,6 +502,13 @@ TEST_F(StageListFlow, AClickOnTheTitlesLineOpensTheListAndAClickOnARowPlaysIt) {
     EXPECT_EQ(clicked_choice, RESULT_RETRY);
 }
 
+TEST_F(StageListFlow, AClickOutsideTheListGoesBackToTheTitle) {
+    const auto corner = [](bool down) { return [down] { platform.mouse = PointerSample{20, 980, down, 0}; }; };
+    run({hold({}, 2), press(KEY_L), until_screen(SCREEN_STAGE_LIST), hold({}, 2), {{}, 2, nullptr, corner(true)},
+         {{}, 0, [] { return on_screen(SCREEN_TITLE); }, corner(false)}, hold({}, 2)});
+    EXPECT_EQ(screen_state, SCREEN_TITLE);
+}
+
 TEST_F(StageListFlow, ADroppedStageWithAFaultShowsItsProblemsAndOneWithoutIsKeptAndPlayed) {
     const auto desktop = folders.root.path / "desktop";
     std::filesystem::create_directories(desktop);

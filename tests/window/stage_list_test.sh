@@ -30,7 +30,7 @@ REPLAY
 
 ./vornash-replay "$work/list.replay" --shot 100:"$artifacts/list.png" > "$work/list.out" 2>&1 ||
     fail "the list run ended with status $?"
-summary_of "$work/list.out" | grep -q ' screen_state=4 ' || fail "L did not open the list: $(summary_of "$work/list.out")"
+summary_of "$work/list.out" | grep -q ' screen_state=1 ' || fail "L did not open the list: $(summary_of "$work/list.out")"
 [ -s "$artifacts/list.png" ] || fail "no picture of the list"
 
 ./vornash-replay "$work/play.replay" --shot 300:"$artifacts/played.png" > "$work/play.out" 2>&1 ||
