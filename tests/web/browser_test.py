@@ -439,19 +439,21 @@ def check_without_webgl(dist):
         server.server_close()
 
 
-def main():
+def test_main(script, steps, passed):
+    """A browser test's command line: <dist/web>, each step run on it in turn;
+    exits 0 with PASS, 1 with FAIL and the first failure, 2 on a bad call."""
     if len(sys.argv) != 2:
-        print("usage: browser_test.py <dist/web>")
+        print(f"usage: {script} <dist/web>")
         return 2
     try:
-        run(sys.argv[1])
-        check_without_webgl(sys.argv[1])
+        for step in steps:
+            step(sys.argv[1])
     except Failure as failure:
         print(f"FAIL: {failure}")
         return 1
-    print("PASS: the browser build plays")
+    print(f"PASS: {passed}")
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(test_main("browser_test.py", (run, check_without_webgl), "the browser build plays"))

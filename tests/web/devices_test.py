@@ -19,7 +19,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Failure, Page, QuietHandler, check, problems, wait_for  # noqa: E402
+from browser_test import Failure, Page, QuietHandler, check, problems, test_main, wait_for  # noqa: E402
 from devtools import Browser  # noqa: E402
 
 GAME = 1024
@@ -334,18 +334,5 @@ def run(dist):
         server.server_close()
 
 
-def main():
-    if len(sys.argv) != 2:
-        print("usage: devices_test.py <dist/web>")
-        return 2
-    try:
-        run(sys.argv[1])
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        return 1
-    print("PASS: fingers alone and a pad alone play the page")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(test_main("devices_test.py", (run,), "fingers alone and a pad alone play the page"))
