@@ -20,3 +20,8 @@ add_window_test(NAME window.windows_zip_under_wine
                         ${WINDOWS_DIST}/vornash-windows.zip ${VORNASH_WINDOWS_BUILD}
                         ${CMAKE_BINARY_DIR} $<TARGET_FILE:window_shot> $<TARGET_FILE:view_shot_check>
                         ${CMAKE_SOURCE_DIR}/tests/replays/start_game_walk_meow.replay)
+
+# What the zip holds, and a "How to play.txt" that needs nothing else.
+add_test(NAME windows.zip_contents
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/zip_check.sh ${WINDOWS_DIST}/vornash-windows.zip
+                 ${CMAKE_SOURCE_DIR} $<TARGET_FILE:vornash>)
