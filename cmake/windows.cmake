@@ -28,8 +28,7 @@ function(make_windows_game target)
   # resource file.
   set_source_files_properties("${resources}" PROPERTIES OBJECT_DEPENDS
                               "${VORNASH_WINDOWS_ICON};${VORNASH_WINDOWS_MANIFEST}")
-  target_sources(${target} PRIVATE "${resources}"
-                 "${CMAKE_SOURCE_DIR}/src/shell/windows/console.cpp")
+  target_sources(${target} PRIVATE "${resources}")
 
   # `windows_dist`: the folder and the zip a Windows player gets, in dist/.
   add_custom_target(windows_dist

@@ -85,7 +85,7 @@ bool choose_data_folder(const std::vector<std::string> &candidates, const std::v
     return false;
 }
 
-bool find_data_folder() {
+bool find_data_folder(std::string *problem) {
 #if defined(__EMSCRIPTEN__)
     // A page's files are packed at the root of its own file system.
     const std::vector<std::string> candidates = {"/"};
@@ -95,6 +95,7 @@ bool find_data_folder() {
     std::string message;
     if (choose_data_folder(candidates, needed_catalogue_files(), &message)) return true;
     std::fprintf(stderr, "%s\n", message.c_str());
+    if (problem != nullptr) *problem = message;
     return false;
 }
 

@@ -23,8 +23,8 @@ bool choose_data_folder(const std::vector<std::string> &candidates, const std::v
                         std::string *message);
 // Looks where the running game should look (the environment and the
 // executable's folder) for a folder with all the catalogue's files, and
-// prints the message when none has them.
-bool find_data_folder();
+// prints the message when none has them (and leaves it in `problem`).
+bool find_data_folder(std::string *problem = nullptr);
 
 // The path of a data file such as "gfx/tex_tiles.png" in the chosen folder
 // (relative to the working directory until a folder is chosen).

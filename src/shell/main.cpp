@@ -37,7 +37,15 @@ int main(int argc, char **argv) {
     if (options.list_stages) return list_stages_command();
     if (!options.share_link_file.empty()) return share_link_command(options.share_link_file, options.share_link_base);
 #endif
-    if (!find_data_folder()) return 1;
+    std::string data_problem;
+    if (!find_data_folder(&data_problem)) {
+#ifdef _WIN32
+        // Started from Explorer there is no console to print to.
+        tell_player_without_console(data_problem + "\n\nKeep vornash.exe in its VORNASH folder, with the gfx, sfx, "
+                                                   "shaders and pack folders beside it, as the zip unpacks it.");
+#endif
+        return 1;
+    }
     [[maybe_unused]] int32_t opening_stage = -1;
 #ifndef __EMSCRIPTEN__
     if (!options.stage_file.empty()) {

@@ -14,6 +14,9 @@
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
 #endif
+#if defined(_WIN32)
+#include "shell/windows/window_place.h"
+#endif
 
 #if defined(__EMSCRIPTEN__)
 // The page's own full screen, which shows the whole page.
@@ -167,7 +170,19 @@ void set_fullscreen(bool on) {
     page_full_screen(on ? 1 : 0);
 #else
     if (on == is_fullscreen()) return;
+#if defined(_WIN32)
+    if (on) remember_window_place();
+#endif
     ToggleBorderlessWindowed();
+#if defined(_WIN32)
+    // raylib on Windows brings a window back one title bar lower than it
+    // was, and misses the new size of a switch made before the first frame,
+    // drawing the picture in a corner of the screen.
+    if (!on) restore_window_place();
+    int width = GetScreenWidth(), height = GetScreenHeight();
+    window_client_size(&width, &height);
+    if (width != GetScreenWidth() || height != GetScreenHeight()) SetWindowSize(width, height);
+#endif
     if (!on && !placed_with_frame) wait_for_frame();
 #endif
 }

@@ -5,6 +5,7 @@
 //   view_shot_check hud SHOT.png TEX_UI.png
 //   view_shot_check notice SHOT.png SHOWN
 //   view_shot_check panel SHOT.png
+//   view_shot_check filled SHOT.png
 //
 // FIRST is the stage's first frame (still under the fade-in), SETTLED a frame
 // after the fade with the cat at its start (200, 600), MOVED the same view
@@ -183,6 +184,30 @@ int check_notice(const char *shot_path, bool shown) {
     return failures;
 }
 
+// A square window's picture of any size, in full screen: each quarter shows
+// the game. A picture drawn at the window's old size leaves the quarter
+// opposite its corner mostly black.
+int check_filled(const char *shot_path) {
+    Image shot = LoadImage(shot_path);
+    check(shot.data != nullptr, std::string(shot_path) + " is a picture");
+    if (shot.data == nullptr) return 1;
+    Color *pixels = LoadImageColors(shot);
+    const int half_w = shot.width / 2, half_h = shot.height / 2;
+    const char *names[] = {"top-left", "top-right", "bottom-left", "bottom-right"};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const int x0 = (quarter % 2) * half_w, y0 = (quarter / 2) * half_h;
+        long black = 0;
+        for (int y = y0; y < y0 + half_h; ++y) {
+            for (int x = x0; x < x0 + half_w; ++x) black += is_black(pixels[y * shot.width + x]);
+        }
+        check(black < static_cast<long>(half_w) * half_h * 4 / 10, std::string("the ") + names[quarter] +
+                                                                       " quarter shows the game");
+    }
+    UnloadImageColors(pixels);
+    UnloadImage(shot);
+    return failures;
+}
+
 int check_panel(const char *shot_path) {
     const Picture shot(shot_path);
     check(shot.loaded(), std::string(shot_path) + " is a 1024 x 1024 picture");
@@ -206,8 +231,9 @@ int main(int argc, char **argv) {
     if (mode == "stage" && argc == 5) return check_stage(argv[2], argv[3], argv[4]) ? 1 : 0;
     if (mode == "hud" && argc == 4) return check_hud(argv[2], argv[3]) ? 1 : 0;
     if (mode == "panel" && argc == 3) return check_panel(argv[2]) ? 1 : 0;
+    if (mode == "filled" && argc == 3) return check_filled(argv[2]) ? 1 : 0;
     if (mode == "notice" && argc == 4) return check_notice(argv[2], std::atoi(argv[3]) != 0) ? 1 : 0;
     std::fprintf(stderr, "usage: view_shot_check title TITLE.png ENTRY | stage FIRST.png SETTLED.png MOVED.png"
-                         " | hud SHOT.png TEX_UI.png | notice SHOT.png SHOWN | panel SHOT.png\n");
+                         " | hud SHOT.png TEX_UI.png | notice SHOT.png SHOWN | panel SHOT.png | filled SHOT.png\n");
     return 2;
 }

@@ -113,9 +113,11 @@ in_wine() {   # in_wine SECONDS OUT_LOG ERR_LOG PROGRAM ARGS...
 
 # Starts FOLDER/vornash.exe from another folder (the game finds its data
 # beside itself, wherever it is started from) and waits for its window.
-start_game() {   # start_game FOLDER
+start_game() {   # start_game FOLDER [OPTION...]
     step "starting the game in $1"
-    (cd "$work/elsewhere" && exec "$wine" "$1/vornash.exe") > "$work/game.log" 2> "$work/wine.log" < /dev/null &
+    local exe="$1/vornash.exe"
+    shift
+    (cd "$work/elsewhere" && exec "$wine" "$exe" "$@") > "$work/game.log" 2> "$work/wine.log" < /dev/null &
     game_pid=$!
     # A cold prefix takes 10 to 15 s to the first frame, many times that on a
     # busy machine.
@@ -169,6 +171,25 @@ for volume in 8 7; do
     game_pid=""
     [ "$status" -eq 0 ] || fail "exit status $status"
 done
+
+# Full screen from the start draws the whole picture, and leaving full
+# screen puts the window back where the game placed it.
+geometry() { xwininfo -id "$wid" 2>/dev/null | awk '/Absolute upper-left [XY]:|Width:|Height:/ { printf "%s ", $NF }'; }
+screen_size="$(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')"
+fills_screen() { [ "$(geometry)" = "0 0 $screen_size " ]; }
+placed_as_before() { [ "$(geometry)" = "$windowed" ]; }
+start_game "${folders[2]}/VORNASH" --fullscreen
+wait_for_picture fullscreen-start filled || fail "full screen at the start does not draw the whole picture"
+press_until_exit "$game_pid" Escape "the game did not end on Escape"
+start_game "${folders[2]}/VORNASH" --windowed
+wait_for_picture windowed title 0 || fail "no title in a window"
+windowed="$(geometry)"
+hold_until F11 "F11 did not fill the screen" fills_screen
+wait_for_picture fullscreen-f11 filled || fail "full screen does not draw the whole picture"
+hold_until F11 "leaving full screen put the window at $(geometry), not at $windowed" placed_as_before
+press_until_exit "$game_pid" Escape "the game did not end on Escape"
+game_pid=""
+step "full screen at the start and back"
 
 # The exe alone, without its data, says so and fails.
 mkdir -p "$work/lone"
