@@ -35,11 +35,12 @@ enum MoveCode : int32_t {
     MOVE_RIGHT = 3,
 };
 
-// One input flag: either of two keys, one button of gamepad 0, or one way
-// of the touch screen's stick.
+// One input flag: either of two keys, one button of gamepad 0 or one way of
+// its left stick, or one way of the touch screen's stick.
 struct InputSource {
     int key_a, key_b;
     int button;
+    StickWay stick;
     TouchDirection touch;
 };
 
@@ -49,10 +50,13 @@ struct ActionSource {
     int button;
 };
 
-constexpr InputSource UP_INPUT = {KEY_UP, KEY_W, GAMEPAD_BUTTON_LEFT_FACE_UP, TOUCH_UP};
-constexpr InputSource LEFT_INPUT = {KEY_LEFT, KEY_A, GAMEPAD_BUTTON_LEFT_FACE_LEFT, TOUCH_LEFT};
-constexpr InputSource DOWN_INPUT = {KEY_DOWN, KEY_S, GAMEPAD_BUTTON_LEFT_FACE_DOWN, TOUCH_DOWN};
-constexpr InputSource RIGHT_INPUT = {KEY_RIGHT, KEY_D, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, TOUCH_RIGHT};
+constexpr InputSource UP_INPUT = {KEY_UP, KEY_W, GAMEPAD_BUTTON_LEFT_FACE_UP, {GAMEPAD_AXIS_LEFT_Y, -1}, TOUCH_UP};
+constexpr InputSource LEFT_INPUT = {KEY_LEFT, KEY_A, GAMEPAD_BUTTON_LEFT_FACE_LEFT, {GAMEPAD_AXIS_LEFT_X, -1},
+                                    TOUCH_LEFT};
+constexpr InputSource DOWN_INPUT = {KEY_DOWN, KEY_S, GAMEPAD_BUTTON_LEFT_FACE_DOWN, {GAMEPAD_AXIS_LEFT_Y, 1},
+                                    TOUCH_DOWN};
+constexpr InputSource RIGHT_INPUT = {KEY_RIGHT, KEY_D, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, {GAMEPAD_AXIS_LEFT_X, 1},
+                                     TOUCH_RIGHT};
 constexpr ActionSource ATTRACT_INPUT = {BIND_ATTRACT, ACTION_BUTTONS[BIND_ATTRACT]};
 constexpr ActionSource REPEL_INPUT = {BIND_REPEL, ACTION_BUTTONS[BIND_REPEL]};
 constexpr ActionSource BOMB_INPUT = {BIND_BOMB, ACTION_BUTTONS[BIND_BOMB]};
@@ -84,7 +88,7 @@ bool gamepad_steers() { return joystick_mode != 0 && seam.gamepad_available(0); 
 
 int32_t input_held(const InputSource &source) {
     if (touch_controls_on) return touch_held.direction[source.touch];
-    if (gamepad_steers()) return seam.gamepad_button_down(0, source.button);
+    if (gamepad_steers()) return seam.gamepad_button_down(0, source.button) || stick_pushed(source.stick);
     return seam.key_down(source.key_a) || seam.key_down(source.key_b);
 }
 

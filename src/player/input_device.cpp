@@ -5,6 +5,7 @@
 #include "sim/game_record.h"
 
 bool touch_controls_on = false;
+constexpr float STICK_HALFWAY = 0.5f;
 TouchHeld touch_held{};
 bool device_follows_input = true;
 
@@ -19,8 +20,18 @@ bool pad_was_down[LAST_PAD_BUTTON + 1];
 constexpr int PLAYING_KEYS[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_W,  KEY_A,  KEY_S,
                                 KEY_D,  KEY_TAB,  KEY_O,    KEY_N,     KEY_BACKSPACE, KEY_K};
 
+// The stick counts once it leaves the middle, as a button press does.
+bool stick_was_out = false;
+
+bool stick_out() {
+    return stick_pushed({GAMEPAD_AXIS_LEFT_X, 1}) || stick_pushed({GAMEPAD_AXIS_LEFT_X, -1}) ||
+           stick_pushed({GAMEPAD_AXIS_LEFT_Y, 1}) || stick_pushed({GAMEPAD_AXIS_LEFT_Y, -1});
+}
+
 bool pad_button_pressed() {
-    bool pressed = false;
+    const bool out = stick_out();
+    bool pressed = out && !stick_was_out;
+    stick_was_out = out;
     for (int button = FIRST_PAD_BUTTON; button <= LAST_PAD_BUTTON; ++button) {
         const bool down = seam.gamepad_button_down(0, button);
         if (down && !pad_was_down[button]) pressed = true;
@@ -43,6 +54,8 @@ constexpr const char *TOUCH_BUTTON_NAMES[BIND_COUNT] = {"THE ATTRACT BUTTON", "T
                                                          "THE BOMB BUTTON", "THE MEOW BUTTON", "PAUSE"};
 
 }  // namespace
+
+bool stick_pushed(StickWay way) { return seam.gamepad_axis(0, way.axis) * way.sign > STICK_HALFWAY; }
 
 void follow_input_device() {
     // Both are looked at every frame, so neither keeps a stale press.
@@ -86,4 +99,5 @@ void reset_input_device() {
     touch_held = TouchHeld{};
     device_follows_input = true;
     for (bool &down : pad_was_down) down = false;
+    stick_was_out = false;
 }

@@ -13,6 +13,14 @@ enum InputDevice : int {
     DEVICE_TOUCH = 2,
 };
 
+// One way of the pad's left stick: its axis and the sign that points that way.
+struct StickWay {
+    int axis;
+    float sign;
+};
+// The stick pushed more than halfway that way.
+bool stick_pushed(StickWay way);
+
 // Set by the shell while the on-screen touch controls are shown.
 extern bool touch_controls_on;
 

@@ -133,6 +133,8 @@ PointerSample replay_mouse() { return PointerSample{0, 0, false, 0}; }
 int replay_touches(PointerSample *) { return 0; }
 const char *replay_gamepad_name(int) { return nullptr; }
 int replay_axis_count(int) { return 0; }
+// Recordings keep the pad's buttons, not its sticks.
+float replay_axis(int, int) { return 0.0f; }
 float replay_frame_time() { return frame_input.now.frame_time; }
 
 // The frame driver asks for the close request first thing in every frame,
@@ -378,6 +380,7 @@ void install_frame_source(FrameSource source, Replay *record) {
     seam.key_pressed = replay_key_pressed;
     seam.gamepad_button_down = replay_button_down;
     seam.gamepad_available = replay_gamepad_available;
+    seam.gamepad_axis = replay_axis;
     seam.mouse = replay_mouse;
     seam.touches = replay_touches;
     // A file dropped on the runner's window is no part of the run.

@@ -13,6 +13,7 @@ bool raylib_button_down(int gamepad, int button) { return IsGamepadButtonDown(ga
 bool raylib_gamepad_available(int gamepad) { return IsGamepadAvailable(gamepad); }
 const char *raylib_gamepad_name(int gamepad) { return GetGamepadName(gamepad); }
 int raylib_axis_count(int gamepad) { return GetGamepadAxisCount(gamepad); }
+float raylib_axis(int gamepad, int axis) { return GetGamepadAxisMovement(gamepad, axis); }
 PointerSample raylib_mouse() {
     const Vector2 at = GetMousePosition();
     return PointerSample{at.x, at.y, IsMouseButtonDown(MOUSE_BUTTON_LEFT), 0};
@@ -70,6 +71,7 @@ Seam raylib_seam() {
     s.gamepad_available = raylib_gamepad_available;
     s.gamepad_name = raylib_gamepad_name;
     s.gamepad_axis_count = raylib_axis_count;
+    s.gamepad_axis = raylib_axis;
     s.mouse = raylib_mouse;
     s.touches = raylib_touches;
     s.take_dropped_files = raylib_dropped_files;

@@ -26,6 +26,8 @@ struct Seam {
     bool (*gamepad_available)(int gamepad);
     const char *(*gamepad_name)(int gamepad);   // nullptr or "" when none
     int (*gamepad_axis_count)(int gamepad);
+    // A stick's axis, -1 to 1.
+    float (*gamepad_axis)(int gamepad, int axis);
     PointerSample (*mouse)();
     // The fingers down now (at most MAX_TOUCHES), each written to `out`.
     int (*touches)(PointerSample *out);

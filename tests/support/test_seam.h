@@ -22,6 +22,7 @@ struct TestPlatform {
     std::set<int> keys_pressed;
     std::set<int> buttons_down;   // gamepad 0
     bool gamepad_connected = false;
+    std::array<float, 6> axes{};           // gamepad 0's sticks
     PointerSample mouse{};                 // window pixels
     std::vector<std::string> dropped;      // files dropped, taken by the next look
     std::string clipboard;
@@ -49,6 +50,7 @@ inline Seam test_seam() {
     s.gamepad_available = [](int pad) { return pad == 0 && platform.gamepad_connected; };
     s.gamepad_name = [](int) -> const char * { return nullptr; };
     s.gamepad_axis_count = [](int) { return 0; };
+    s.gamepad_axis = [](int pad, int axis) { return pad == 0 && axis >= 0 && axis < 6 ? platform.axes[axis] : 0.0f; };
     s.mouse = [] { return platform.mouse; };
     s.take_dropped_files = [] { return std::exchange(platform.dropped, {}); };
     s.copy_text = [](const char *text) { platform.clipboard = text; };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "player/cat.h"
+#include "player/cat.h"
 #include "player/input_device.h"
 #include "replay/replay.h"
 #include "shell/frame.h"
@@ -78,6 +79,27 @@ TEST_F(DeviceFollowsHands, AKeyOrAPadButtonPutsTheTouchControlsAway) {
         next_frame();
         EXPECT_FALSE(touch_controls_on) << input;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PadStick, PushedHalfwaySwitchesToThePadAndSteersTheCat) {
+    ScopedTestSeam test_seam;
+    new_game_reset();
+    platform.gamepad_connected = true;
+    platform.axes[GAMEPAD_AXIS_LEFT_X] = 0.4f;
+    follow_input_device();
+    EXPECT_EQ(joystick_mode, 0) << "not yet halfway";
+    platform.axes[GAMEPAD_AXIS_LEFT_X] = 0.9f;
+    platform.axes[GAMEPAD_AXIS_LEFT_Y] = -0.8f;
+    follow_input_device();
+    EXPECT_EQ(joystick_mode, 1);
+    update_cat();
+    const Entity &cat = entities[player_slot];
+    EXPECT_TRUE(cat.hold_right && cat.hold_up);
+    EXPECT_FALSE(cat.hold_left || cat.hold_down);
 }
 
 }  // namespace
