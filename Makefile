@@ -60,11 +60,15 @@ uninstall:
 	rm -f "$$manifest"; \
 	echo "uninstall: done"
 
-# The simulation's figures, then the frame figures in a window under Xvfb with
-# Mesa's software OpenGL.
+# The simulation's figures, the frame figures in a window under Xvfb with
+# Mesa's software OpenGL (on 2 pinned cores), then the real game's frames at
+# players' output sizes on 2 and 4 cores and its start-up, beside a bare
+# raylib program.
 bench: build
 	cd $(BUILD) && ./vornash-bench
-	cd $(BUILD) && LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1024x24" ./vornash-bench --frames 2>/dev/null | grep -v '^Gamepad\|^Axis\|^No sound'
+	cd $(BUILD) && LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 taskset -c $$(nproc | awk '{ print ($$1 > 2 ? $$1 - 2 : 0) "," ($$1 > 1 ? $$1 - 1 : 0) }') \
+		xvfb-run -a -s "-screen 0 1024x1024x24" ./vornash-bench --frames 2>/dev/null | grep -v '^Gamepad\|^Axis\|^No sound'
+	tools/bench/player_frames.sh $(BUILD)
 
 
 clean:

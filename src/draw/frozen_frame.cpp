@@ -1,6 +1,7 @@
 #include "draw/frozen_frame.h"
 
 #include "draw/panels.h"
+#include "draw/plain_pictures.h"
 #include "draw/touch_layout.h"
 #include "draw/world_draw.h"
 #include "raylib.h"
@@ -18,7 +19,7 @@ RenderTexture2D frozen_target{};
 
 void freeze_picture() {
     if (!IsWindowReady()) return;
-    if (frozen_target.id == 0) frozen_target = LoadRenderTexture(SCREEN_PIXELS, SCREEN_PIXELS);
+    if (frozen_target.id == 0) frozen_target = load_picture_target(SCREEN_PIXELS);
     BeginTextureMode(frozen_target);
     copy_picture(render_target.texture, Rectangle{0, 0, SCREEN_PIXELS, SCREEN_PIXELS});
     EndTextureMode();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "draw/blit.h"
+#include "draw/plain_pictures.h"
 #include "draw/results.h"
 #include "draw/world_draw.h"
 #include "player/input_device.h"
@@ -70,9 +71,11 @@ void draw_background(const Texture2D &picture) {
     const bool opaque = opaque_cell(picture, 0);
     const bool fills_screen = static_cast<float>(picture.width) * PICTURE_SCALE == static_cast<float>(SCREEN_PIXELS);
     if (opaque && fills_screen && blit_over_target(screen_copy(picture), render_target)) return;
+    begin_plain_pictures();
     if (opaque) begin_unblended();
     DrawTextureEx(picture, Vector2{0, 0}, 0.0f, PICTURE_SCALE, WHITE);
     if (opaque) end_unblended();
+    end_plain_pictures();
 }
 
 // The four pictures sweep across the top a quarter period apart, bobbing and

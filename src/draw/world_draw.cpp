@@ -8,6 +8,7 @@
 #include "draw/patch_pointer.h"
 #include "draw/letterbox.h"
 #include "draw/map_notice.h"
+#include "draw/plain_pictures.h"
 #include "draw/rings.h"
 #include "draw/screens.h"
 #include "draw/sprites.h"
@@ -157,7 +158,9 @@ void draw_opaque_blocks() {
     end_unblended();
 }
 
+// Block pictures and crossings are drawn untinted, as plain pictures.
 void draw_blocks() {
+    begin_plain_pictures();
     draw_opaque_blocks();
     for (int32_t by = 0; by < grid.map_h; ++by) {
         for (int32_t bx = 0; bx < grid.map_w; ++bx) {
@@ -167,9 +170,14 @@ void draw_blocks() {
             for (int32_t k = 0; k < 4; ++k) {
                 if (grid.crossing[bx][by][k].corner != -1) draw_crossing(bx, by, k);
             }
-            if (nav_debug) draw_nav_overlay(bx, by, code);
+            if (nav_debug) {
+                end_plain_pictures();
+                draw_nav_overlay(bx, by, code);
+                begin_plain_pictures();
+            }
         }
     }
+    end_plain_pictures();
 }
 
 }  // namespace
@@ -297,9 +305,11 @@ void copy_picture(const Texture2D &picture, Rectangle dest) {
     const Rectangle source = {0, 0, static_cast<float>(picture.width), -static_cast<float>(picture.height)};
     // Translucent layers leave the picture's alpha below 1; the copy gets the
     // picture's colours as they are, not blended over what was there.
+    begin_plain_pictures();
     begin_unblended();
     DrawTexturePro(picture, source, dest, Vector2{0, 0}, 0.0f, WHITE);
     end_unblended();
+    end_plain_pictures();
 }
 
 void present_render_target() {

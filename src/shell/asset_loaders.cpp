@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "rlgl.h"
 #include "shell/native_path.h"
@@ -85,6 +86,13 @@ Image enlarged_bottom_up(const Image &image, int scale) {
     }
     UnloadImageColors(pixels);
     return Image{enlarged, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+
+void swap_red_and_blue(Image *image) {
+    if (!IsImageValid(*image) || image->format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8) return;
+    auto *pixels = static_cast<Color *>(image->data);
+    const size_t count = static_cast<size_t>(image->width) * image->height;
+    for (size_t i = 0; i < count; ++i) std::swap(pixels[i].r, pixels[i].b);
 }
 
 Texture2D texture_from_image_checked(const Image &image) {

@@ -30,6 +30,9 @@ Image load_image_checked(const char *file);
 // its rows in the opposite order (the bottom row first); an empty image for
 // an unusable image, a scale below 1 or a result past MAX_PICTURE_PIXELS.
 Image enlarged_bottom_up(const Image &image, int scale);
+// Swaps the red and blue of every pixel of an R8G8B8A8 image (others are
+// left as they are).
+void swap_red_and_blue(Image *image);
 // The GPU copy of a decoded picture, or an empty texture.
 Texture2D texture_from_image_checked(const Image &image);
 // A decoded wave within the sound bounds, or an empty one.

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "draw/blit.h"
+#include "draw/plain_pictures.h"
 #include "shell/asset_loaders.h"
 #include "shell/audio_start.h"
 #include "shell/data_folder.h"
@@ -35,9 +35,9 @@ namespace {
 // transparent pixel, cut into cells: strips of cell_width pixels across
 // the whole height, or the whole picture when cell_width is 0. Found out
 // when they are loaded. A whole opaque picture (a background) is also kept
-// as its screen copy: enlarged to the screen's size and with its rows bottom
-// first as the render target keeps its rows, so that a framebuffer blit
-// copies it in as it is.
+// as its screen copy: enlarged to the screen's size, its rows bottom first
+// and its pixels blue first as the render target keeps them, so that a
+// framebuffer blit copies it in as it is.
 struct OpaqueCells {
     const Texture2D *picture;
     int cell_width;
@@ -165,11 +165,14 @@ struct DecodedPicture {
 };
 
 // The screen copy of a whole opaque picture, square with a side that
-// divides the screen's; an empty image for any other.
+// divides the screen's, in the render target's layout: bottom row first,
+// blue first. An empty image for any other picture.
 Image screen_copy_image(const OpaqueCells &cells, const Image &image) {
     const bool fits = image.width > 0 && image.width == image.height && SCREEN_PIXELS % image.width == 0;
     if (!fits || cells.cell_width != 0 || !opaque_cell(*cells.picture, 0)) return Image{};
-    return enlarged_bottom_up(image, SCREEN_PIXELS / image.width);
+    Image copy = enlarged_bottom_up(image, SCREEN_PIXELS / image.width);
+    swap_red_and_blue(&copy);
+    return copy;
 }
 
 // Decodes a picture and, for one drawn unblended where it can be, finds its
@@ -205,7 +208,7 @@ void upload_textures(const TextureEntry *entries, size_t count, std::vector<Deco
         DecodedPicture &picture = decoded[first + i];
         *entries[i].handle = texture_from_image_checked(picture.image);
         if (OpaqueCells *cells = opaque_cells_of(entries[i].handle))
-            cells->screen_copy = texture_from_image_checked(picture.screen_copy);
+            cells->screen_copy = load_blue_first_texture(picture.screen_copy);
         UnloadImage(picture.image);
         UnloadImage(picture.screen_copy);
     }
@@ -222,14 +225,15 @@ void start_decoding_pictures() {
     // The browser build has no threads: there the pictures are decoded when
     // the catalogue is loaded.
 #if !defined(__EMSCRIPTEN__)
-    // Only desktop OpenGL builds have threads, and they all blit.
-    pictures_ahead = std::async(std::launch::async, decode_pictures, true);
+    // Only desktop OpenGL builds have threads, and they all blit into a
+    // blue-first target.
+    pictures_ahead = std::async(std::launch::async, decode_pictures, pictures_blue_first());
 #endif
 }
 
 void load_catalogue() {
     std::vector<DecodedPicture> images =
-        pictures_ahead.valid() ? pictures_ahead.get() : decode_pictures(framebuffer_blit_available());
+        pictures_ahead.valid() ? pictures_ahead.get() : decode_pictures(pictures_blue_first());
     upload_textures(pictures, PICTURE_COUNT, images, 0);
     for (int32_t stage = 0; stage < BUILT_IN_MAP_COUNT; ++stage) map_images[stage] = load_stage_map(stage);
     upload_textures(sheets, SHEET_COUNT, images, PICTURE_COUNT);
@@ -326,7 +330,7 @@ void start_up() {
     set_window_icon("icons/vornash_64.png");
     open_audio_device();
     HideCursor();
-    render_target = LoadRenderTexture(SCREEN_PIXELS, SCREEN_PIXELS);
+    render_target = load_picture_target(SCREEN_PIXELS);
     load_catalogue();
     build_animation_table();
 

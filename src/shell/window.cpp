@@ -102,6 +102,14 @@ void set_window_icon(const char *) {}
 bool fullscreen_key_pressed() { return false; }
 #else
 void open_game_window() {
+#if defined(PLATFORM_DESKTOP_SDL)
+    // The game draws in 2-D only and needs no depth buffer. Without one,
+    // software OpenGL fills untinted textured rectangles on the window on its
+    // fast path, which is most of what presenting the picture costs there.
+    // SDL takes the request once its video is up; raylib's own start of SDL
+    // then finds it running and keeps the request.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
     SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
     InitWindow(SCREEN_PIXELS, SCREEN_PIXELS, WINDOW_TITLE);
     SetWindowMinSize(SMALLEST_SIDE, SMALLEST_SIDE);

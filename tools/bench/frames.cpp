@@ -20,13 +20,17 @@ constexpr int FRAMES_PER_ROUND = 30;
 constexpr int BARE_PICTURE = 256;
 
 // The least a frame of this window costs: a 256 x 256 picture cleared and
-// drawn 4 times as large over the whole window, then shown.
+// drawn 4 times as large over the whole window, unblended through raylib's
+// own shader, then shown.
 void bare_frame(const RenderTexture2D &picture) {
     BeginDrawing();
     BeginTextureMode(picture);
     ClearBackground(BLACK);
     EndTextureMode();
-    copy_picture(picture.texture, Rectangle{0, 0, SCREEN_PIXELS, SCREEN_PIXELS});
+    begin_unblended();
+    DrawTexturePro(picture.texture, Rectangle{0, 0, BARE_PICTURE, -BARE_PICTURE}, Rectangle{0, 0, SCREEN_PIXELS, SCREEN_PIXELS},
+                   Vector2{0, 0}, 0.0f, WHITE);
+    end_unblended();
     EndDrawing();
 }
 
@@ -66,8 +70,9 @@ void bench_frames() {
     SetTargetFPS(0);
     ClearWindowState(FLAG_VSYNC_HINT);
     const RenderTexture2D picture = LoadRenderTexture(BARE_PICTURE, BARE_PICTURE);
-    printf("frames of %dx%d, medians of %d rounds of %d frames; the ratio per round (lowest..highest)\n", SCREEN_PIXELS,
-           SCREEN_PIXELS, ROUNDS, FRAMES_PER_ROUND);
+    printf("pictures of %dx%d shown in a %dx%d window, medians of %d rounds of %d frames; the ratio per round "
+           "(lowest..highest)\n",
+           SCREEN_PIXELS, SCREEN_PIXELS, GetScreenWidth(), GetScreenHeight(), ROUNDS, FRAMES_PER_ROUND);
     build_title_scene();
     bench_scene("title frame", picture);
     build_full_pool_scene();

@@ -4,6 +4,8 @@
 //
 //   vornash-bench              every figure, medians over several runs
 //   vornash-bench --frames     the frame figures, in a window
+//   vornash-bench --play [--fullscreen]
+//                              the real game's title and main-stage frames
 //   vornash-bench --count WHAT one pass of a figure only, for an
 //                              instruction counter (step, worst, sort-title,
 //                              sort-stage)
@@ -15,6 +17,7 @@
 
 #include "draw/world_draw.h"
 #include "frames.h"
+#include "play.h"
 #include "raylib.h"
 #include "scenes.h"
 #include "shell/assets.h"
@@ -191,6 +194,8 @@ int count_one(const char *what) {
 
 int main(int argc, char **argv) {
     SetTraceLogLevel(LOG_WARNING);
+    if (argc >= 2 && std::strcmp(argv[1], "--play") == 0)
+        bench_play(argc == 3 && std::strcmp(argv[2], "--fullscreen") == 0);
     seam = silent_seam();
     seed_rng_with(2024);
     drawing_enabled = false;

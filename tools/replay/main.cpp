@@ -13,7 +13,9 @@
 // files, and replaying it checks that they are still the same.
 //
 // Prints a summary line of the game's state when the replay runs out, the
-// game is left, or the window is closed. A recording is written as the game
+// game is left, or the window is closed. Each shot is named on standard error
+// with the kind of view it shows: whole-pixel (every world pixel lands on
+// whole screen pixels) or fractional. A recording is written as the game
 // goes, so it holds every frame played up to its last second whatever ends
 // the run; a failed write is reported and ends the run with status 1. Bad
 // arguments and replays that cannot be read end it with status 2 before the
@@ -25,6 +27,7 @@
 // recorded, whatever DIR's settings say.
 #include <sys/time.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -43,6 +46,7 @@
 #include "shell/seam.h"
 #include "shell/settings.h"
 #include "shell/stage_files.h"
+#include "sim/game_record.h"
 #include "sim/rng.h"
 #include "world/custom_stage.h"
 
@@ -59,9 +63,22 @@ bool (*source_should_close)() = nullptr;
     std::exit(2);
 }
 
+// Whether every world pixel's edge fell on a screen pixel's edge in the
+// frame drawn: a whole zoom and a view moved by whole pixels. A faster draw
+// must give such frames the very same pixels; at other views it may sample
+// a neighbouring texel.
+bool whole_pixel_view() {
+    const float zoom = camera.zoom;
+    const float left = camera.offset.x - camera.target.x * zoom;
+    const float top = camera.offset.y - camera.target.y * zoom;
+    return camera.rotation == 0.0f && zoom == std::floor(zoom) && left == std::floor(left) && top == std::floor(top);
+}
+
 void take_shots() {
     const auto shot = options.shots.find(replay_frames_started());
     if (shot == options.shots.end()) return;
+    fprintf(stderr, "vornash-replay: shot of frame %lld at a %s view\n", static_cast<long long>(shot->first),
+            whole_pixel_view() ? "whole-pixel" : "fractional");
     Image picture = LoadImageFromTexture(render_target.texture);
     ImageFlipVertical(&picture);
     // The window shows the picture's colours only; its alpha is not part of it.

@@ -1,0 +1,92 @@
+#include "draw/plain_pictures.h"
+
+#include "rlgl.h"
+
+// OpenGL's own entry point, which every desktop GL library exports; rlgl has
+// no call that stores a texture blue first.
+extern "C" void glTexImage2D(unsigned int target, int level, int internal_format, int width, int height, int border,
+                             unsigned int format, unsigned int type, const void *pixels);
+
+namespace {
+
+// OpenGL's names for these, which rlgl does not give.
+constexpr unsigned int GL_TEXTURE_2D_TARGET = 0x0DE1;
+constexpr int GL_RGBA_BASE_FORMAT = 0x1908;
+constexpr unsigned int GL_BGRA_ORDER = 0x80E1;
+constexpr unsigned int GL_UNSIGNED_BYTE_TYPE = 0x1401;
+
+// Only samples the picture: no tint, no diffuse colour.
+constexpr const char *PLAIN_FRAGMENT_SHADER =
+    "#version 330\n"
+    "in vec2 fragTexCoord;\n"
+    "out vec4 finalColor;\n"
+    "uniform sampler2D texture0;\n"
+    "void main() { finalColor = texture(texture0, fragTexCoord); }\n";
+
+// Made the first time it is asked for in a window; none when it does not
+// compile, as raylib's default shader gives the same pixels.
+Shader plain_shader{};
+bool plain_shader_tried = false;
+
+// Desktop OpenGL, where software rendering (and its fast path) is found.
+bool desktop_gl() { return rlGetVersion() == RL_OPENGL_33 || rlGetVersion() == RL_OPENGL_43; }
+
+// A colour texture stored blue first, from blue-first pixels (or none), or 0.
+unsigned int blue_first_texture(int width, int height, const void *pixels) {
+    const unsigned int id = rlLoadTexture(nullptr, width, height, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 1);
+    if (id == 0) return 0;
+    // An unsized format with blue-first data makes the GL store the texture
+    // in the data's layout.
+    rlEnableTexture(id);
+    glTexImage2D(GL_TEXTURE_2D_TARGET, 0, GL_RGBA_BASE_FORMAT, width, height, 0, GL_BGRA_ORDER, GL_UNSIGNED_BYTE_TYPE,
+                 pixels);
+    rlDisableTexture();
+    return id;
+}
+
+}  // namespace
+
+bool pictures_blue_first() { return desktop_gl(); }
+
+Texture2D load_blue_first_texture(const Image &swapped) {
+    if (!desktop_gl() || !IsImageValid(swapped) || swapped.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 ||
+        swapped.mipmaps != 1)
+        return Texture2D{};
+    const unsigned int id = blue_first_texture(swapped.width, swapped.height, swapped.data);
+    return id != 0 ? Texture2D{id, swapped.width, swapped.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8} : Texture2D{};
+}
+
+RenderTexture2D load_picture_target(int side) {
+    if (!desktop_gl()) return LoadRenderTexture(side, side);
+    RenderTexture2D target{};
+    target.id = rlLoadFramebuffer();
+    const unsigned int colour = target.id != 0 ? blue_first_texture(side, side, nullptr) : 0;
+    if (colour != 0) rlFramebufferAttach(target.id, colour, RL_ATTACHMENT_COLOR_CHANNEL0, RL_ATTACHMENT_TEXTURE2D, 0);
+    if (colour == 0 || !rlFramebufferComplete(target.id)) {
+        if (colour != 0) rlUnloadTexture(colour);
+        if (target.id != 0) rlUnloadFramebuffer(target.id);
+        return LoadRenderTexture(side, side);
+    }
+    target.texture = Texture2D{colour, side, side, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    // Drawn only within its bounds: clamping changes no sampled pixel, and
+    // a filtered copy's edges take their own colour, not the far side's.
+    SetTextureWrap(target.texture, TEXTURE_WRAP_CLAMP);
+    return target;
+}
+
+void begin_plain_pictures() {
+    if (!plain_shader_tried && IsWindowReady() && desktop_gl()) {
+        plain_shader_tried = true;
+        const Shader shader = LoadShaderFromMemory(nullptr, PLAIN_FRAGMENT_SHADER);
+        if (IsShaderValid(shader) && shader.id != rlGetShaderIdDefault()) {
+            plain_shader = shader;
+        } else if (shader.id != rlGetShaderIdDefault()) {
+            UnloadShader(shader);
+        }
+    }
+    if (plain_shader.id != 0) BeginShaderMode(plain_shader);
+}
+
+void end_plain_pictures() {
+    if (plain_shader.id != 0) EndShaderMode();
+}

@@ -1,0 +1,29 @@
+// Software OpenGL (what players without a working graphics driver have)
+// fills a textured rectangle several times faster on its fast path, which it
+// takes only into a framebuffer without a depth buffer stored blue first,
+// as the window is, and with a fragment shader that does nothing but sample
+// the picture. The picture the game draws into is made that way, and the
+// pictures drawn untinted (blocks, crossings, the finished picture) go
+// through such a shader. The fast path steps texture coordinates in fixed
+// point, so a picture standing between pixels may take a neighbouring
+// texel's colour at a few pixels; a GL without it draws as before.
+#pragma once
+
+#include "raylib.h"
+
+// Whether picture targets are stored blue first: on OpenGL 3.3, not on the
+// browser's WebGL.
+bool pictures_blue_first();
+// A square render target of `side` pixels with no depth buffer, stored blue
+// first where pictures_blue_first().
+RenderTexture2D load_picture_target(int side);
+// The texture of an R8G8B8A8 image whose red and blue were swapped, stored
+// blue first so that it is copied into a picture target as it is; an empty
+// texture where targets are not blue first or the image is not of that kind.
+Texture2D load_blue_first_texture(const Image &swapped);
+// Between these two, pictures are drawn through the sampling-only shader:
+// the tint they are given is not applied, so only untinted (WHITE) pictures
+// may be drawn there. Outside a window, or on a GL without the fast path,
+// they change nothing.
+void begin_plain_pictures();
+void end_plain_pictures();

@@ -1,0 +1,84 @@
+#!/bin/bash
+# The real game's frames as players without a graphics driver see them:
+# software OpenGL on 2 and on 4 cores (LP_NUM_THREADS, and pinned with
+# taskset to as many CPUs), at the output sizes players use: a 1024 window,
+# and full screen at 1366x768, 1920x1080 and 2560x1440 (an Xvfb screen of
+# that size). Each row times the title and the main stage, 9 s into play
+# (vornash-bench --play), then the bare raylib program of the same window
+# (vornash-bare) in the same X server. Last, the start-up to the first frame
+# against the bare program's, which opens the same window and audio device.
+#
+#   tools/bench/player_frames.sh BUILD_DIR
+#
+# BENCH_CPUS lists the CPUs to pin to, the 2-core rows taking the first two
+# of them (default: the machine's last four, which others tend to use less).
+# On a shared machine compare the ratios to the bare frame, not the times.
+set -u
+build=$(realpath "$1")
+cd "$build" || exit 2
+if [ -z "${BENCH_CPUS:-}" ]; then
+    last=$(($(nproc) - 1))
+    BENCH_CPUS=$(seq -s, "$((last >= 3 ? last - 3 : 0))" "$last")
+fi
+IFS=, read -r -a cpus <<< "$BENCH_CPUS"
+
+# CORES COMMAND...: the command on the first CORES of the CPUs.
+pinned() {
+    local cores=$1
+    shift
+    LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=$cores taskset -c "$(IFS=,; echo "${cpus[*]:0:$cores}")" "$@"
+}
+
+# Whole runs to the first frame, the game's and the bare program's in turns,
+# in the X server this runs in.
+start_up() {
+    local runs=11 cores game bare
+    microseconds_of() {
+        local start
+        start=$(date +%s%N)
+        "$@" > /dev/null 2>&1
+        echo $((($(date +%s%N) - start) / 1000))
+    }
+    median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+    for cores in 2 4; do
+        [ "$cores" -gt "${#cpus[@]}" ] && continue
+        game=()
+        bare=()
+        for _ in $(seq "$runs"); do
+            game+=("$(microseconds_of pinned "$cores" ./vornash-replay --bot exit --frames 1)")
+            bare+=("$(microseconds_of pinned "$cores" ./vornash-bare)")
+        done
+        awk -v g="$(printf '%s\n' "${game[@]}" | median)" -v b="$(printf '%s\n' "${bare[@]}" | median)" \
+            -v c="$cores" -v n="$runs" 'BEGIN {
+            printf "start-up to the first frame, %d cores: game %.1f ms, bare %.1f ms, %.2f x bare (medians of %d runs)\n",
+                   c, g / 1000, b / 1000, g / b, n }'
+    done
+}
+
+if [ "${1:-}" != "" ] && [ "${2:-}" = --start-up ]; then
+    start_up
+    exit 0
+fi
+
+field() { sed -n "s/.*$1 \([0-9.]*\) ms.*/\1/p"; }
+printf 'CPUs %s; frame times in ms, medians (95th percentiles)\n' "$BENCH_CPUS"
+printf '%-34s %5s %15s %19s %8s %10s\n' output cores title "main stage" bare "main/bare"
+for size in 1024x1024 1366x768 1920x1080 2560x1440; do
+    mode=--fullscreen
+    [ "$size" = 1024x1024 ] && mode=
+    for cores in 2 4; do
+        [ "$cores" -gt "${#cpus[@]}" ] && continue
+        lines=$(pinned "$cores" xvfb-run -a -s "-screen 0 ${size}x24" \
+            sh -c "./vornash-bench --play $mode; ./vornash-bare --frames 200 $mode" 2>/dev/null)
+        game=$(grep '^window.*title' <<< "$lines")
+        bare=$(grep '^window.*bare' <<< "$lines")
+        output=$(sed -n 's/^window \([^,:]*\).*picture \([0-9x]*\).*/\1, picture \2/p' <<< "$game")
+        stage=$(field "main stage median" <<< "$game")
+        bare_ms=$(field "bare median" <<< "$bare")
+        printf '%-34s %5s %7s (%5s) %9s (%6s) %8s %9sx\n' "${output:-(no window)}" "$cores" \
+            "$(field "title median" <<< "$game")" "$(field "title median [0-9.]* ms p95" <<< "$game")" \
+            "$stage" "$(field "main stage median [0-9.]* ms p95" <<< "$game")" "$bare_ms" \
+            "$(awk -v s="${stage:-0}" -v b="${bare_ms:-0}" 'BEGIN { if (b > 0) printf "%.1f", s / b }')"
+    done
+done
+BENCH_CPUS=$BENCH_CPUS xvfb-run -a -s "-screen 0 1024x1024x24" "$0" "$build" --start-up
