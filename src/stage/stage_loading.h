@@ -19,8 +19,8 @@ void load_map(Image image, int32_t stage);
 // A point on a circle at angle degrees: x = sin, y = cos, times radius.
 float orbit_x(float angle, float radius);
 float orbit_y(float angle, float radius);
-// Loads the map (load_map), places the hand-made content, spawns from the grid, puts the cat at the start and starts the
-// stage banner.
+// Loads the map (load_map), places the hand-made content, spawns from the
+// grid, puts the cat at the start and starts the stage banner.
 void load_stage(int32_t stage);
 // The stage's hand-placed crossings and rocks, and the tutorial's entities.
 void populate_stage(int32_t stage);
