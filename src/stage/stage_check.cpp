@@ -296,7 +296,7 @@ const char *heading_name(int32_t arm) {
 std::string what_is_at(int32_t column, int32_t row) {
     const int32_t code = grid.tile[column][row];
     if (code == TILE_PATCH_GATE_L || code == TILE_PATCH_GATE_R) return "the patch's gate, which is entered along its road";
-    if (road_arms(code) != 0) return "a road piece with no arm back (a road beside a road makes a wider street)";
+    if (road_arms(code) != 0) return "a road piece with no arm back towards it";
     if (code == TILE_PARK) return "park";
     if (code >= TILE_PATCH && code < TILE_PATCH + PATCH_BLOCKS * PATCH_BLOCKS) return "the pumpkin patch";
     if (code == TILE_NONE) return "open ground";
