@@ -60,8 +60,8 @@ const char *process_environment(const char *name) { return std::getenv(name); }
 // The file a write lands in: a symbolic link is followed to its target, so
 // that replacing the file keeps the link (a settings file kept with the
 // player's other dotfiles, say). A link that points nowhere yet is written
-// where it points. Windows has no such links in a player's folders, and
-// there the path is passed on as it is (see joined()).
+// where it points. Windows has no such links in a player's folders: there
+// the path is passed on as it is.
 std::string written_path(const std::string &path) {
 #ifdef _WIN32
     return path;

@@ -49,33 +49,27 @@ read_geometry() {
     gh="$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<< "$info")"
 }
 
-# True when the window's client area is at "X Y W H".
+# True when the window's client area is at "X Y W H"; what it was, for a
+# failure, is left in geometry.out.
 at_geometry() {   # at_geometry "X Y W H"
     read_geometry
+    echo "window at $gx $gy, ${gw}x${gh}; expected $1 (x y w h)" > "$work/geometry.out"
     [ "$gx $gy $gw $gh" = "$1" ]
 }
 
 # wait_for_geometry "X Y W H": the window manager and the game settle it.
 wait_for_geometry() {
-    local deadline=$(( SECONDS + WAIT_LIMIT ))
-    until at_geometry "$1"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "window at $gx $gy, ${gw}x${gh}; expected $1 (x y w h)"
-        sleep 0.1
-    done
+    wait_until "window not at $1 (x y w h)" at_geometry "$1"
 }
 
 # The screen shows the game's picture letterboxed into the window: checked
 # again until the game has drawn a frame at the window's new size.
 screen_right() {   # screen_right NAME [--hud]
-    "$checker" "$shots/$1.png" "$gx" "$gy" "$gw" "$gh" ${2:-} > "$work/check.txt" 2>&1
+    "$checker" "$shots/$1.png" "$gx" "$gy" "$gw" "$gh" ${2:-} > "$work/check.out" 2>&1
 }
 
 check_screen() {   # check_screen NAME [--hud]
-    local deadline=$(( SECONDS + WAIT_LIMIT ))
-    until screen_right "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || { cat "$work/check.txt"; fail "screen check \"$1\""; }
-        sleep 0.25
-    done
+    wait_until "screen check \"$1\"" screen_right "$@"
 }
 
 # Alt+Enter, Alt held until the window has the geometry "X Y W H".

@@ -9,47 +9,55 @@
 # limit only keeps a test that can never pass from hanging.
 WAIT_LIMIT=120
 
-# True while PID runs; always true without a PID.
-still_running() {   # still_running [PID]
-    [ -z "${1:-}" ] || kill -0 "$1" 2>/dev/null
+# Waits until COMMAND... succeeds; fails with WHAT at the limit.
+wait_until() {   # wait_until WHAT COMMAND...
+    local what="$1" deadline=$(( SECONDS + WAIT_LIMIT ))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what"
+        sleep 0.1
+    done
+}
+
+# True when COMMAND... succeeds; fails with WHAT once PID has ended, so a
+# wait for a process's work ends with the process.
+while_running() {   # while_running PID WHAT COMMAND...
+    local pid="$1" what="$2"
+    shift 2
+    "$@" && return
+    kill -0 "$pid" 2>/dev/null && return 1
+    "$@" || fail "$what"
+}
+
+game_window_shown() {
+    wid="$(xdotool search --onlyvisible --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
+    [ -n "$wid" ]
 }
 
 # Sets wid to the game's window once one is mapped. With a PID, fails as soon
 # as that process has ended instead.
 find_game_window() {   # find_game_window [PID]
-    wid=""
-    local deadline=$(( SECONDS + WAIT_LIMIT ))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        wid="$(xdotool search --onlyvisible --name '^QT-417 - VORNASH$' 2>/dev/null | head -n1)"
-        [ -n "$wid" ] && return
-        still_running "${1:-}" || fail "the game ended before its window opened"
-        sleep 0.1
-    done
-    fail "no window titled \"QT-417 - VORNASH\""
+    local what="no window titled \"QT-417 - VORNASH\""
+    if [ -n "${1:-}" ]; then
+        wait_until "$what" while_running "$1" "the game ended before its window opened" game_window_shown
+    else
+        wait_until "$what" game_window_shown
+    fi
 }
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Starts openbox, its output to LOG, and waits until it manages the screen;
 # sets wm_pid.
 start_window_manager() {   # start_window_manager [LOG]
     openbox > "${1:-/dev/null}" 2>&1 &
     wm_pid=$!
-    local deadline=$(( SECONDS + WAIT_LIMIT ))
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "openbox did not start"
-        sleep 0.1
-    done
+    wait_until "openbox did not start" window_manager_running
 }
 
-# Waits until FILE has a line matching PATTERN (grep -E). With a PID, fails
-# as soon as that process has ended without writing it.
-wait_for_line() {   # wait_for_line FILE PATTERN [PID]
-    local deadline=$(( SECONDS + WAIT_LIMIT ))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        grep -qE "$2" "$1" 2>/dev/null && return
-        still_running "${3:-}" || { grep -qE "$2" "$1" 2>/dev/null && return; fail "the run ended before $1 said \"$2\""; }
-        sleep 0.1
-    done
-    fail "$1 never said \"$2\""
+# Waits until FILE has a line matching PATTERN (grep -E) while PID runs.
+wait_for_line() {   # wait_for_line FILE PATTERN PID
+    wait_until "$1 never said \"$2\"" while_running "$3" "the run ended before $1 said \"$2\"" grep -qE "$2" "$1"
 }
 
 # The game prints its gamepad lines once everything is loaded, just before
@@ -58,15 +66,13 @@ wait_for_first_frame() {   # wait_for_first_frame OUTPUT PID
     wait_for_line "$1" '^Axis count' "$2"
 }
 
-# Waits until FILE exists and is not empty.
+# Waits until FILE exists and is not empty, while PID runs if one is given.
 wait_for_file() {   # wait_for_file FILE [PID]
-    local deadline=$(( SECONDS + WAIT_LIMIT ))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        [ -s "$1" ] && return
-        still_running "${2:-}" || { [ -s "$1" ] && return; fail "the run ended before $1 was written"; }
-        sleep 0.1
-    done
-    fail "$1 never appeared"
+    if [ -n "${2:-}" ]; then
+        wait_until "$1 never appeared" while_running "$2" "the run ended before $1 was written" test -s "$1"
+    else
+        wait_until "$1 never appeared" test -s "$1"
+    fi
 }
 
 # The game reads keys once a frame: a key is held for a few frames.
@@ -82,17 +88,11 @@ press() {   # press KEY
 # can fall between two of them. Only for keys that act once when pressed:
 # the server's key repeat is switched off first.
 hold_until() {   # hold_until KEY WHAT COMMAND...
-    local key="$1" what="$2" deadline=$(( SECONDS + WAIT_LIMIT ))
+    local key="$1" what="$2"
     shift 2
     xset r off 2>/dev/null
     xdotool keydown "$key"
-    until "$@"; do
-        if [ "$SECONDS" -ge "$deadline" ]; then
-            xdotool keyup "$key"
-            fail "$what"
-        fi
-        sleep 0.1
-    done
+    wait_until "$what" "$@"
     xdotool keyup "$key"
 }
 
@@ -108,12 +108,9 @@ frame_changed() {   # frame_changed BEFORE NOW CAPTURE...
 # For screens that change every frame; CAPTURE... FILE saves what is shown,
 # into FOLDER.
 hold_for_a_frame() {   # hold_for_a_frame KEY FOLDER CAPTURE...
-    local key="$1" before="$2/before-$1.png" now="$2/now-$1.png" deadline=$(( SECONDS + WAIT_LIMIT ))
+    local key="$1" before="$2/before-$1.png" now="$2/now-$1.png"
     shift 2
-    until "$@" "$before" > /dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "no picture to press $key on"
-        sleep 0.25
-    done
+    wait_until "no picture to press $key on" "$@" "$before"
     hold_until "$key" "no new frame while $key was held" frame_changed "$before" "$now" "$@"
 }
 
@@ -150,11 +147,7 @@ press_until_exit() {   # press_until_exit PID KEY WHAT
 # Waits for PID to end and sets status to its exit status; fails with WHAT if
 # it is still running at the limit.
 wait_for_exit() {   # wait_for_exit PID WHAT
-    local deadline=$(( SECONDS + WAIT_LIMIT ))
-    while kill -0 "$1" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && fail "$2"
+    wait_until "$2" process_ended "$1"
     wait "$1"
     status=$?
 }

@@ -83,11 +83,7 @@ hold_until q "the pause key again does not let the game go on" picture_moves res
 xmessage -geometry 300x100+40+40 "another window" &
 other_pid=$!
 focus_elsewhere() { [ "$(xdotool getwindowfocus 2>/dev/null)" != "$wid" ]; }
-deadline=$(( SECONDS + WAIT_LIMIT ))
-until focus_elsewhere; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the other window did not take the focus"
-    sleep 0.2
-done
+wait_until "the other window did not take the focus" focus_elsewhere
 [ "$(stops_within unfocused)" = same ] || fail "losing the focus does not pause the game"
 
 kill "$other_pid" 2>/dev/null

@@ -28,8 +28,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 summary_of() { grep '^frames=' "$1" | tail -n1; }
 frames_of() { sed 's/^frames=\([0-9]*\).*/\1/' <<< "$1"; }
 
-# The frames a recording holds so far: the counts of its frame lines.
-recorded_frames() { awk '$1 ~ /^[0-9]+$/ { n += $1 } END { print n + 0 }' "$1" 2>/dev/null; }
+# True once a recording holds FRAMES frames: the counts of its frame lines.
+recorded_at_least() {   # recorded_at_least FRAMES RECORDING
+    [ "$(awk '$1 ~ /^[0-9]+$/ { n += $1 } END { print n + 0 }' "$2" 2>/dev/null)" -ge "$1" ]
+}
 
 # The recording replays to the same summary as the bot playing exactly as
 # many frames with the same seed.
@@ -86,12 +88,8 @@ case "$case_name" in
         # Once the recording holds frame 120 the process is killed.
         ./vornash-replay --bot start --seed 22 --record "$artifacts/run.replay" > "$artifacts/run.log" 2>&1 &
         pid=$!
-        deadline=$(( SECONDS + WAIT_LIMIT ))
-        until [ "$(recorded_frames "$artifacts/run.replay")" -ge 120 ]; do
-            [ "$SECONDS" -lt "$deadline" ] || fail "the recording never reached frame 120"
-            still_running "$pid" || fail "the run ended before frame 120"
-            sleep 0.1
-        done
+        wait_until "the recording never reached frame 120" \
+            while_running "$pid" "the run ended before frame 120" recorded_at_least 120 "$artifacts/run.replay"
         kill -9 "$pid"
         wait "$pid" 2>/dev/null
         pid=""

@@ -78,16 +78,12 @@ shows() {   # shows NAME MODE ARGS...
     local shot="$artifacts/$1.png" mode="$2"
     shift 2
     capture_window "$shot" || return 1
-    "$view_check" "$mode" "$shot" "$@" > "$work/check.txt" 2>&1
+    "$view_check" "$mode" "$shot" "$@" > "$work/check.log" 2>&1
 }
 
 # Waits until the window shows what `shows` is asked for.
 wait_for_picture() {   # wait_for_picture NAME MODE ARGS...
-    local deadline=$(( SECONDS + WAIT_LIMIT ))
-    until shows "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || { cat "$work/check.txt" 2>/dev/null; return 1; }
-        sleep 0.25
-    done
+    wait_until "$1 not shown" shows "$@"
 }
 
 # Saves the window's picture as FILE, finding the window again if it fails.
@@ -122,12 +118,8 @@ start_game() {   # start_game FOLDER [OPTION...]
     # A cold prefix takes 10 to 15 s to the first frame, many times that on a
     # busy machine.
     wid=""
-    local deadline=$(( SECONDS + WAIT_LIMIT ))
-    until find_window; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
-        [ "$SECONDS" -lt "$deadline" ] || fail "no window titled \"QT-417 - VORNASH\""
-        sleep 0.1
-    done
+    wait_until "no window titled \"QT-417 - VORNASH\"" \
+        while_running "$game_pid" "the game ended before its window opened" find_window
     step "window found"
 }
 
@@ -143,7 +135,7 @@ volume_down() {   # volume_down EXPECTED_VOLUME
 
 mkdir -p "$work/elsewhere"
 start_game "$game"
-wait_for_picture title-tutorial title 0 || fail "no title with PLAY TUTORIAL chosen"
+wait_for_picture title-tutorial title 0
 # Each key is held until the picture shows what it does: the game sees a key
 # held down however long its frames take, and acts once per press.
 hold_until Down "Down did not choose START GAME" shows title-start title 1
@@ -152,7 +144,7 @@ hold_until Up "Up did not choose PLAY TUTORIAL again" shows title-back title 0
 volume_down 9
 # Z acts when it is let go: held until the title has drawn a frame.
 hold_for_a_frame z "$work" capture_window
-wait_for_picture tutorial hud "$game/gfx/tex_ui.png" || fail "Z did not start the tutorial"
+wait_for_picture tutorial hud "$game/gfx/tex_ui.png"
 
 step "tutorial started; quitting"
 press_until_exit "$game_pid" Escape "the game did not end on Escape"
@@ -165,7 +157,7 @@ tr -d '\r' < "$work/game.log" | grep -qx 'Gamepad name = .*' || fail "no gamepad
 # before: each takes the volume one step further down.
 for volume in 8 7; do
     start_game "${folders[$(( 9 - volume ))]}/VORNASH"
-    wait_for_picture "title-volume-$volume" title 0 || fail "no title"
+    wait_for_picture "title-volume-$volume" title 0
     volume_down "$volume"
     press_until_exit "$game_pid" Escape "the game did not end on Escape"
     game_pid=""
