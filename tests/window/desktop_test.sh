@@ -35,7 +35,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 
 # openbox, ended with the test.
 managed_screen() {
-    start_window_manager "$work/openbox.log"
+    start_window_manager "$work/openbox.out"
     pids+=("$wm_pid")
 }
 
@@ -63,8 +63,10 @@ wait_for_geometry() {
 }
 
 # The screen shows the game's picture letterboxed into the window: checked
-# again until the game has drawn a frame at the window's new size.
+# again, where the window is then, until the window manager has placed it
+# and the game has drawn a frame at its size.
 screen_right() {   # screen_right NAME [--hud]
+    read_geometry
     "$checker" "$shots/$1.png" "$gx" "$gy" "$gw" "$gh" ${2:-} > "$work/check.out" 2>&1
 }
 
@@ -166,7 +168,6 @@ installed_game)
             { restore_manifest; fail "no ${size}x${size} icon"; }
     done
     start_game_from / "$prefix/bin/vornash"
-    read_geometry
     check_screen installed_title
     "$prefix/bin/vornash" --list-stages | grep -q " $prefix/share/vornash/examples/long_street.png\$" ||
         { restore_manifest; fail "the installed game does not list its examples"; }

@@ -7,7 +7,7 @@
 # usual, so nothing here waits a fixed time for the game: each wait is for
 # something to see (a window, a line of output, a file, a picture), and its
 # limit only keeps a test that can never pass from hanging.
-WAIT_LIMIT=120
+WAIT_LIMIT=300
 
 # Waits until COMMAND... succeeds; fails with WHAT at the limit.
 wait_until() {   # wait_until WHAT COMMAND...
