@@ -119,15 +119,30 @@ namespace {
 
 // The window is placed at once with the frame known then; a window manager
 // frames it a moment later (or only when it leaves a full screen it started
-// in), and it is placed again when its frame first shows within this time,
-// rather than start-up waiting for it.
-constexpr double FRAME_WAIT_SECONDS = 0.5;
-double frame_wait_ends = 0.0;   // 0: not waiting
+// in), and it is placed again when its frame first shows. On a busy machine
+// that can take seconds, so the frame is looked for until it shows: every
+// frame at first, then a few times a second, since each look asks the X
+// server.
+constexpr double EAGER_LOOK_SECONDS = 0.5;
+constexpr double LOOK_INTERVAL_SECONDS = 0.25;
+bool waiting_for_frame = false;
+double frame_wait_started = 0.0;
+double last_frame_look = 0.0;
 bool placed_with_frame = false;
 
 bool has_frame(FrameBorders b) { return (b.top | b.left | b.bottom | b.right) != 0; }
 
-void wait_for_frame() { frame_wait_ends = GetTime() + FRAME_WAIT_SECONDS; }
+void wait_for_frame() {
+    waiting_for_frame = true;
+    frame_wait_started = GetTime();
+}
+
+bool time_to_look_for_frame() {
+    const double now = GetTime();
+    if (now - frame_wait_started > EAGER_LOOK_SECONDS && now - last_frame_look < LOOK_INTERVAL_SECONDS) return false;
+    last_frame_look = now;
+    return true;
+}
 
 void place_window(FrameBorders borders) {
     const ScreenRect place = place_square_window(work_area(), borders, SCREEN_PIXELS);
@@ -135,7 +150,7 @@ void place_window(FrameBorders borders) {
     SetWindowPosition(place.x, place.y);
     placed_with_frame = has_frame(borders);
     if (placed_with_frame) {
-        frame_wait_ends = 0.0;
+        waiting_for_frame = false;
     } else {
         wait_for_frame();
     }
@@ -146,13 +161,9 @@ void place_window(FrameBorders borders) {
 void fit_window_to_screen() { place_window(frame_borders()); }
 
 void follow_window_frame() {
-    if (frame_wait_ends == 0.0 || is_fullscreen()) return;
+    if (!waiting_for_frame || is_fullscreen() || !time_to_look_for_frame()) return;
     const FrameBorders borders = frame_borders();
-    if (has_frame(borders)) {
-        place_window(borders);
-    } else if (GetTime() > frame_wait_ends) {
-        frame_wait_ends = 0.0;
-    }
+    if (has_frame(borders)) place_window(borders);
 }
 
 void set_window_icon(const char *file) {

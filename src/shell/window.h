@@ -21,7 +21,7 @@ ScreenRect place_square_window(ScreenRect work_area, FrameBorders borders, int s
 void open_game_window();
 void fit_window_to_screen();
 // Once a frame: places the window again when the window manager first
-// frames it, in the moment after start-up.
+// frames it, however long after start-up that is.
 void follow_window_frame();
 // The window's icon, from a picture in the game's data.
 void set_window_icon(const char *file);

@@ -7,7 +7,7 @@ find_package(X11 REQUIRED)
 target_link_libraries(screen_check PRIVATE vornash_core X11::X11)
 target_include_directories(screen_check PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 
-foreach(case window_fits_and_letterboxes fullscreen_option close_button_in_a_blocking_loop installed_game
+foreach(case window_fits_and_letterboxes window_manager_arrives_late fullscreen_option close_button_in_a_blocking_loop installed_game
              replay_runner_ends)
   add_window_test(NAME window.desktop.${case}
                   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/desktop_test.sh ${CMAKE_SOURCE_DIR}

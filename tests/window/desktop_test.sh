@@ -127,6 +127,15 @@ window_fits_and_letterboxes)
     check_quiet_start "$work/game.out"
     echo "PASS: fits 1366x768 at 743, letterboxed when resized, F11 and Alt+Enter full screen and back, closes with 0"
     ;;
+window_manager_arrives_late)
+    # A busy machine's window manager may frame the window seconds after the
+    # game's first frame: the game still gives it its place then.
+    start_game_from "$work" "$build/vornash"
+    sleep 2   # the window manager arrives well after start-up, on purpose
+    managed_screen
+    wait_for_geometry "311 20 743 743"
+    echo "PASS: placed with its frame by a window manager that came late"
+    ;;
 fullscreen_option)
     managed_screen
     start_game_from "$build" ./vornash --fullscreen
