@@ -5,7 +5,8 @@ ready to play on a slow link.
 Serves FOLDER on localhost (as `make run-web` does, with the compressed
 copies; --plain serves every file as it is, as a bare static server would),
 opens the page in a headless Chromium whose DevTools throttle the network
-to 1.6 Mbit/s with 150 ms of latency and no cache, and times each run from
+to 1.6 Mbit/s with 150 ms of latency, no cache and no service worker, and
+times each run from
 the navigation's start to the cover's "Click ... to play". Prints
 every run and the median, in seconds."""
 import argparse
@@ -48,7 +49,9 @@ def time_one_load(browser, url):
     try:
         for domain in ("Network", "Page", "Runtime"):
             browser.command(domain + ".enable", session)
+        # Every run is a first visit: no browser cache, no service worker's.
         browser.command("Network.setCacheDisabled", session, cacheDisabled=True)
+        browser.command("Network.setBypassServiceWorker", session, bypass=True)
         browser.command("Network.emulateNetworkConditions", session, offline=False, latency=LATENCY_MS,
                         downloadThroughput=BYTES_PER_SECOND, uploadThroughput=BYTES_PER_SECOND)
         browser.command("Page.navigate", session, url=url)
