@@ -5,7 +5,7 @@ ready to play on a slow link.
 Serves FOLDER on localhost (as `make run-web` does, with the compressed
 copies; --plain serves every file as it is, as a bare static server would),
 opens the page in a headless Chromium whose DevTools throttle the network
-to 1.6 Mbit/s with 150 ms of latency, no cache and no service worker, and
+to 1.6 Mbit/s with 150 ms of latency, a fresh browser for each run, and
 times each run from
 the navigation's start to the cover's "Click ... to play". Prints
 every run and the median, in seconds."""
@@ -49,9 +49,7 @@ def time_one_load(browser, url):
     try:
         for domain in ("Network", "Page", "Runtime"):
             browser.command(domain + ".enable", session)
-        # Every run is a first visit: no browser cache, no service worker's.
         browser.command("Network.setCacheDisabled", session, cacheDisabled=True)
-        browser.command("Network.setBypassServiceWorker", session, bypass=True)
         browser.command("Network.emulateNetworkConditions", session, offline=False, latency=LATENCY_MS,
                         downloadThroughput=BYTES_PER_SECOND, uploadThroughput=BYTES_PER_SECOND)
         browser.command("Page.navigate", session, url=url)
@@ -78,17 +76,21 @@ def main():
     args = parser.parse_args()
     server = web_server(args.folder, 0, QuietPlain if args.plain else QuietPrecompressed)
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    browser = Browser()
     try:
         url = f"http://127.0.0.1:{server.server_port}/"
         times = []
         for run in range(args.runs):
-            times.append(time_one_load(browser, url))
+            # A browser of its own for every run, so each is a first visit:
+            # nothing cached, no service worker installed yet.
+            browser = Browser()
+            try:
+                times.append(time_one_load(browser, url))
+            finally:
+                browser.close()
             print(f"run {run + 1}: {times[-1]:.2f} s")
         print(f"ready to play after {statistics.median(times):.2f} s (median of {args.runs}) "
               f"at {BYTES_PER_SECOND * 8 / 1e6:.1f} Mbit/s, {LATENCY_MS} ms")
     finally:
-        browser.close()
         server.shutdown()
         server.server_close()
 
