@@ -14,7 +14,7 @@ set(WEB_PAGE "${WEB_SHELL_DIR}/page.html")
 set(WEB_DIST "${CMAKE_SOURCE_DIR}/dist/web")
 set(ASSETS "${CMAKE_SOURCE_DIR}/assets")
 
-# The replay library (bot, replay format) is for the tools and tests only.
+# The replay library (bot, replay files) is for the tools and tests only.
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/src/replay/.*")
 list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/src/shell/windows/.*")

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "replay/replay.h"
+#include "shell/replay.h"
 
 struct BotPlan {
     std::vector<int32_t> menu_choices;   // title-menu entries, one per visit of the title

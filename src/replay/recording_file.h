@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "replay/replay.h"
+#include "shell/replay.h"
 
 constexpr double RECORDING_FLUSH_SECONDS = 0.5;
 

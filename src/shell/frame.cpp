@@ -123,6 +123,12 @@ void end_of_stage_check() {
     stage_complete = 1;
 }
 
+void restart_frame_steps() {
+    step_scale = 1.0f;
+    step_carry = 0.0f;
+    step_count = 0;
+}
+
 void reset_frame_driver() {
     vsync_key_latch = 0;
     fps_key_latch = 0;

@@ -17,6 +17,9 @@ void next_frame();
 void run_frame();
 // The fixed steps of this frame's time, then the tutorial's trigger check.
 void update_steps();
+// The step count starts afresh, as at start-up, with no part of a step
+// carried in from earlier frames: a run recorded to be replayed starts so.
+void restart_frame_steps();
 // One fixed step of the whole game, in the fixed order.
 void fixed_step();
 // At ten lit segments: the stage is complete, the success banner shows and the picture fades to black.

@@ -5,6 +5,7 @@
 #include "draw/world_draw.h"
 #include "player/actions.h"
 #include "player/cat.h"
+#include "shell/best_runs.h"
 #include "shell/dropped_stage.h"
 #include "shell/frame.h"
 #include "shell/menu_inputs.h"
@@ -263,6 +264,7 @@ ResultChoice play_stage() {
         continue_tapped_box(box_picker);
     }
     note_won_stage();
+    end_stage_run();
     finish_stage_fade();
     const ResultChoice choice = stage_summary();
     stage_complete = 0;

@@ -1,6 +1,7 @@
 #include "shell/stage_list_screen.h"
 
 #include "draw/results.h"
+#include "shell/best_runs.h"
 #include "draw/stage_list_draw.h"
 #include "player/input_device.h"
 #include "raylib.h"
@@ -21,6 +22,7 @@ namespace {
 
 ButtonEdge list_button = {GAMEPAD_BUTTON_RIGHT_FACE_UP, false};
 ButtonEdge share_button = {GAMEPAD_BUTTON_RIGHT_FACE_LEFT, false};
+ButtonEdge watch_button = {GAMEPAD_BUTTON_RIGHT_FACE_UP, false};
 // Frames the word that a link was copied stays up.
 constexpr int32_t COPIED_NOTE_FRAMES = 150;
 
@@ -30,8 +32,9 @@ struct ListHelp {
     const char *problems;
 };
 constexpr ListHelp LIST_HELP[] = {
-    {{"UP/DOWN - CHOOSE   Z/ENTER - PLAY", "C - COPY ITS LINK   O/BACKSPACE - BACK"}, "Z/ENTER OR O/BACKSPACE - BACK"},
-    {{"D-PAD - CHOOSE   A - PLAY", "X - COPY ITS LINK   B - BACK"}, "A OR B - BACK"},
+    {{"UP/DOWN - CHOOSE   Z/ENTER - PLAY   W - WATCH BEST", "C - COPY ITS LINK   O/BACKSPACE - BACK"},
+     "Z/ENTER OR O/BACKSPACE - BACK"},
+    {{"D-PAD - CHOOSE   A - PLAY   Y - WATCH BEST", "X - COPY ITS LINK   B - BACK"}, "A OR B - BACK"},
     {{"TAP A STAGE TO PLAY IT", "TAP OUTSIDE THE LIST TO GO BACK"}, "TAP TO GO BACK"},
 };
 
@@ -86,6 +89,7 @@ bool play_listed(const ListedStage &stage, bool has_next, ResultChoice *choice) 
     new_game_reset();
     stage_index = CUSTOM_STAGE;
     results_offer = {has_next, true, RESULT_LIST};
+    begin_stage_run(stage.map_path, custom_stage_checksum);
     *choice = play_stage();
     return true;
 }
@@ -235,8 +239,24 @@ void run_stage_list(int32_t play_first, const std::string &dropped) {
             before = held_inputs();
             continue;
         }
+        const bool watch = seam.key_pressed(KEY_W);
+        if ((button_pressed(watch_button) || watch) && !list.empty() &&
+            has_best_run(list[static_cast<size_t>(chosen)].checksum)) {
+            const ResultChoice after = watch_best_run(list[static_cast<size_t>(chosen)]);
+            played = true;
+            to_title = after == RESULT_TITLE;
+            if (after == RESULT_RETRY) {
+                size_t index = static_cast<size_t>(chosen);
+                to_title = play_listed_stages(list, &index) == RESULT_TITLE;
+                chosen = static_cast<int32_t>(index);
+            }
+            before = held_inputs();
+            continue;
+        }
         const int32_t count = static_cast<int32_t>(list.size());
-        const MenuInputs now = held_inputs();
+        MenuInputs now = held_inputs();
+        // W watches here, so it does not move the choice up as in the other menus.
+        if (seam.key_down(KEY_W)) now.up = before.up;
         if ((now.back && !before.back) || clicked_outside_panel(&pressed_outside)) break;
         const int32_t by = (now.down && !before.down ? 1 : 0) - (now.up && !before.up ? 1 : 0);
         if (by != 0 && chosen + by >= 0 && chosen + by < count) {
@@ -267,4 +287,5 @@ void run_stage_list(int32_t play_first, const std::string &dropped) {
 void reset_stage_list_screen() {
     list_button.was_down = false;
     share_button.was_down = false;
+    watch_button.was_down = false;
 }

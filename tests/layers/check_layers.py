@@ -22,7 +22,7 @@ LAYERS = [
     ("draw", "draw pass, sprites, screens, HUD; reads what the layers below hold"),
     ("stage", "stage loading: the decoded map populated with its entities; the stage checker"),
     ("shell", "start-up, screen flow, frame driver, settings, window, platform seam backends"),
-    ("replay", "bot, replay format, summary line (tools and tests only)"),
+    ("replay", "bot, recording files, summary line (tools and tests only)"),
 ]
 
 # Headers every layer may include: the platform seam and the asset handles

@@ -16,8 +16,9 @@
 #include "player/input_device.h"
 #include "player/key_bindings.h"
 #include "replay/bot.h"
-#include "replay/replay.h"
+#include "shell/replay.h"
 #include "shell/assets.h"
+#include "shell/best_runs.h"
 #include "shell/data_folder.h"
 #include "shell/frame.h"
 #include "shell/frame_time.h"
@@ -98,6 +99,7 @@ void reset_every_global() {
     reset_progress();
     take_saved_folder_change();
     forget_shared_link();
+    reset_best_runs();
 }
 
 class FreshGlobals : public ::testing::EmptyTestEventListener {

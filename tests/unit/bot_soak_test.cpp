@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "replay/bot.h"
-#include "replay/replay.h"
+#include "shell/replay.h"
 #include "replay/summary.h"
 #include "shell/asset_loaders.h"
 #include "shell/assets.h"

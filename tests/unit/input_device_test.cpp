@@ -5,7 +5,7 @@
 #include "player/cat.h"
 #include "player/cat.h"
 #include "player/input_device.h"
-#include "replay/replay.h"
+#include "shell/replay.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "player/key_bindings.h"
-#include "replay/replay.h"
+#include "shell/replay.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "replay/replay.h"
+#include "shell/replay.h"
 #include "shell/frame.h"
 #include "shell/options_screen.h"
 #include "shell/pause.h"

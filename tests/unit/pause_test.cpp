@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "player/key_bindings.h"
-#include "replay/replay.h"
+#include "shell/replay.h"
 #include "shell/assets.h"
 #include "shell/frame.h"
 #include "shell/frame_time.h"

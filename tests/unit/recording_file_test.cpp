@@ -12,7 +12,7 @@
 
 #include "player/key_bindings.h"
 #include "replay/recording_file.h"
-#include "replay/replay.h"
+#include "shell/replay.h"
 #include "support/damaged_files.h"
 #include "support/temp_folder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "raylib.h"
-#include "replay/replay.h"
+#include "shell/replay.h"
 #include "shell/seam.h"
 #include "support/temp_folder.h"
 

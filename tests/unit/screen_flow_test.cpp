@@ -26,10 +26,13 @@
 #include "draw/results.h"
 #include "draw/stage_list_draw.h"
 #include "shell/progress.h"
+#include "shell/best_runs.h"
+#include "shell/replay.h"
 #include "shell/saved_files.h"
 #include "shell/share_link.h"
 #include "shell/stage_files.h"
 #include "support/stage_folders.h"
+#include "sim/stage_results.h"
 
 namespace {
 
@@ -373,6 +376,16 @@ protected:
     static Stretch press(int key) {
         return {{}, 1, nullptr, [key] { platform.keys_pressed = {key}; }};
     }
+    // Another run of the game in the same test: the last one ended by
+    // closing the window, maybe in the middle of a recorded stage.
+    static void fresh_run() {
+        forget_frame_source();
+        reset_best_runs();
+        session = Session{};
+        platform = TestPlatform{};
+        seam = test_seam();
+        seam.frame_drawn = after_frame;
+    }
     static Stretch until_screen(int32_t state) {
         return {{}, 0, [state] { return on_screen(state); }, [] { platform.keys_pressed.clear(); }};
     }
@@ -445,8 +458,7 @@ TEST_F(StageListFlow, TheSummaryChoicesDoWhatTheySay) {
         {"title", {KEY_RIGHT}, 1, SCREEN_TITLE, nullptr},
     };
     for (const Case &c : cases) {
-        session = Session{};
-        platform = TestPlatform{};
+        fresh_run();
         std::string banner;
         std::vector<Stretch> moves;
         for (int i = 0; i < c.presses; ++i) {
@@ -467,8 +479,7 @@ TEST_F(StageListFlow, TheMainStageOffersTheListsFirstStageAsNextAndRetriesItself
         int32_t stage;
     };
     for (const Case c : {Case{1, CUSTOM_STAGE}, Case{2, 1}}) {
-        session = Session{};
-        platform = TestPlatform{};
+        fresh_run();
         int32_t played = -1;
         std::vector<Stretch> moves;
         for (int i = 0; i < c.lefts; ++i) {
@@ -556,6 +567,54 @@ TEST_F(StageListFlow, TheListCopiesAStagesLinkAndALinkTheGameIsOpenedWithIsPlaye
     int kept = 0;
     for (const auto &entry : std::filesystem::directory_iterator(folders.own)) kept += entry.path().extension() == ".png";
     EXPECT_EQ(kept, 1) << "the linked stage is kept with the player's stages";
+}
+
+TEST_F(StageListFlow, ABestRunIsKeptAndWatchedToTheSameSummary) {
+    // The stage is won on its 240th step, played or watched; what the cat
+    // did until then comes from the keys alone (its actions are ready from
+    // step 150).
+    struct AtTheWin {
+        StageResults results;
+        Vector2 cat;
+        int32_t people;   // out of the doors by chance: the same seed, the same crowd
+    };
+    AtTheWin played{}, watched{};
+    const auto win_at_step_240 = [](AtTheWin *at) {
+        return [at] {
+            if (on_screen(SCREEN_PLAYING) && stage_results.steps == 240 && game.meter_segments < 10) {
+                at->cat = {entities[player_slot].x, entities[player_slot].y};
+                at->people = game.people_count;
+                game.meter_segments = 10;
+            }
+            if (on_screen(SCREEN_SUMMARY)) at->results = won_stage.results;
+            return on_screen(SCREEN_SUMMARY) && fade_alpha <= 0.0f;
+        };
+    };
+    uint32_t checksum = 0;
+    run(joined({play_from_list(1),
+                {{{}, 1, nullptr, [&] { checksum = custom_stage_checksum; }}, hold({KEY_RIGHT}, 40), hold({}, 120),
+                 hold({KEY_X}, 3), hold({KEY_DOWN}, 30), {{}, 0, win_at_step_240(&played), nullptr}, hold({KEY_Z}, 2),
+                 until_screen(SCREEN_STAGE_LIST), hold({}, 2), press(KEY_W), until_screen(SCREEN_PLAYING),
+                 {{}, 0, win_at_step_240(&watched), [] { platform.keys_pressed.clear(); }}, hold({KEY_Z}, 2),
+                 until_screen(SCREEN_STAGE_LIST)}}));
+    EXPECT_EQ(played.results.steps, 240);
+    EXPECT_EQ(played.results.drops_used, 1) << "the run dropped its repulser";
+    EXPECT_TRUE(has_best_run(checksum));
+    std::string text, error;
+    Replay kept;
+    ASSERT_TRUE(read_replay_file(best_run_path(checksum), &text, &error)) << error;
+    ASSERT_TRUE(parse_replay(text, &kept, &error)) << error;
+    EXPECT_EQ(kept.stage_checksum, checksum);
+    EXPECT_EQ(std::filesystem::path(kept.stage_path).filename(), "02_square.png");
+    EXPECT_EQ(watched.results.steps, played.results.steps);
+    EXPECT_EQ(watched.results.fed, played.results.fed);
+    EXPECT_EQ(watched.results.drops_used, played.results.drops_used);
+    EXPECT_EQ(watched.results.bombs_used, played.results.bombs_used);
+    EXPECT_FLOAT_EQ(watched.cat.x, played.cat.x) << "the cat walked the same way";
+    EXPECT_FLOAT_EQ(watched.cat.y, played.cat.y);
+    EXPECT_NE(played.cat.x, 7 * 256.0f + 128.0f) << "and it did walk";
+    EXPECT_GT(played.people, 0);
+    EXPECT_EQ(watched.people, played.people);
 }
 
 TEST_F(StageListFlow, AStageWithAFaultShowsItsProblemsAndGoesBackToTheList) {

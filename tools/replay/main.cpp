@@ -34,7 +34,7 @@
 
 #include "raylib.h"
 #include "replay/recording_file.h"
-#include "replay/replay.h"
+#include "shell/replay.h"
 #include "replay/runner_options.h"
 #include "replay/summary.h"
 #include "shell/assets.h"

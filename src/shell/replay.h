@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "player/key_bindings.h"
+#include "shell/seam.h"
 
 struct ReplayInput {
     const char *name;   // as written in a replay file
@@ -60,6 +61,10 @@ std::string format_replay_run(size_t count, const ReplayFrame &frame);
 // MAX_REPLAY_BYTES is refused with a message saying so.
 bool read_replay_file(const std::string &path, std::string *text, std::string *error);
 
+// What a seam reports now, as a frame of a recording: its frame time and
+// every input a recording keeps.
+ReplayFrame sample_frame(const Seam &source);
+
 // Gives the input of the next frame; false when there is none (the run ends).
 using FrameSource = bool (*)(ReplayFrame *frame);
 
@@ -72,6 +77,8 @@ void install_replay_seam(const Replay *replay, Replay *record = nullptr);
 void install_recording_seam(Replay *recording);
 // Frames started so far (the current frame's number, from 1).
 int64_t replay_frames_started();
+// Whether a source drives the seam now (a replay or a recording runs).
+bool frame_source_installed();
 // True once a replay has run out of frames.
 bool replay_finished();
 // No source of frames, as the program starts (the seam is left as it is).

@@ -1,4 +1,4 @@
-#include "replay/replay.h"
+#include "shell/replay.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -159,17 +159,7 @@ bool next_replay_frame(ReplayFrame *frame) {
 }
 
 bool next_live_frame(ReplayFrame *frame) {
-    *frame = ReplayFrame{GetFrameTime(), 0};
-    for (size_t i = 0; i < INPUT_COUNT; ++i) {
-        const ReplayInput &input = inputs[i];
-        bool down = false;
-        if (input.gamepad) {
-            down = input.code < 0 ? IsGamepadAvailable(0) : IsGamepadButtonDown(0, input.code);
-        } else {
-            down = input.code < 0 ? !IsWindowFocused() || IsWindowMinimized() : IsKeyDown(input.code);
-        }
-        if (down) frame->held |= uint64_t{1} << i;
-    }
+    *frame = sample_frame(raylib_seam());
     // The window's close button is not a key: end the recording there.
     return !WindowShouldClose();
 }
@@ -212,6 +202,21 @@ bool parse_stage_line(std::istringstream &words, Replay *replay) {
 }
 
 }  // namespace
+
+ReplayFrame sample_frame(const Seam &source) {
+    ReplayFrame frame{source.frame_time(), 0};
+    for (size_t i = 0; i < INPUT_COUNT; ++i) {
+        const ReplayInput &input = inputs[i];
+        bool down = false;
+        if (input.gamepad) {
+            down = input.code < 0 ? source.gamepad_available(0) : source.gamepad_button_down(0, input.code);
+        } else {
+            down = input.code < 0 ? !source.window_focused() : source.key_down(input.code);
+        }
+        if (down) frame.held |= uint64_t{1} << i;
+    }
+    return frame;
+}
 
 bool replay_records_key(int key) { return key >= 0 && bit_of(key, false) != 0; }
 
@@ -405,6 +410,7 @@ void install_recording_seam(Replay *recording) {
 }
 
 int64_t replay_frames_started() { return frames_started; }
+bool frame_source_installed() { return frame_source != nullptr; }
 bool replay_finished() { return finished; }
 
 void forget_frame_source() {
