@@ -190,6 +190,23 @@ step "the exe without its data"
 in_wine 60 "$work/lone.log" "$work/lone-errors.log" "$work/lone/vornash.exe"
 [ "$status" -ne 0 ] || fail "the exe without its data ended with status 0"
 cat "$work/lone.log" "$work/lone-errors.log" | grep -q 'no game data' || fail "the exe without its data did not say so"
+# Started as Explorer starts it, with no console and no output to print to,
+# it says so in a message box, which Return closes.
+"$wine" start /unix "$work/lone/vornash.exe" > "$work/start.log" 2>&1 < /dev/null
+box=""
+deadline=$(( SECONDS + WAIT_LIMIT ))
+until box="$(xdotool search --onlyvisible --name '^VORNASH$' 2>/dev/null | head -n1)" && [ -n "$box" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the exe without its data and without a console showed no message box"
+    sleep 0.2
+done
+"$window_shot" "$box" "$artifacts/no-data-box.png" 2>/dev/null
+xdotool mousemove --window "$box" 20 20
+deadline=$(( SECONDS + WAIT_LIMIT ))
+while xdotool search --onlyvisible --name '^VORNASH$' > /dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "Return did not close the message box"
+    xdotool key Return
+    sleep 0.5
+done
 
 # The same replay, frame for frame, on both builds.
 shot_frame=200
@@ -208,4 +225,4 @@ echo "Linux:   $linux_summary"
 [ "$windows_summary" = "$linux_summary" ] || fail "the replay's summary lines differ"
 cmp -s "$artifacts/replay-windows.png" "$artifacts/replay-linux.png" || fail "frame $shot_frame differs between the builds"
 
-echo "PASS: unpacked into folders in three scripts for a Cyrillic user under a Russian locale and started from another folder: title, menu, tutorial, Escape with 0, the setting saved and found again; the replay agrees"
+echo "PASS: unpacked into folders in three scripts for a Cyrillic user under a Russian locale and started from another folder: title, menu, tutorial, Escape with 0, the setting saved and found again, full screen whole and back in place, a message box without the data; the replay agrees"
