@@ -96,6 +96,15 @@ bool watched_frame(ReplayFrame *frame) {
 
 [[noreturn]] void run_over(int) { throw RunOver{}; }
 
+// While a run is watched the mouse stays where it is and clicks nothing, so
+// neither it nor a finger can change the run.
+PointerSample resting_mouse() {
+    PointerSample at = live.mouse();
+    at.down = false;
+    return at;
+}
+int no_touches(PointerSample *) { return 0; }
+
 }  // namespace
 
 std::string best_run_path(uint32_t checksum) {
@@ -176,6 +185,8 @@ ResultChoice watch_best_run(const ListedStage &stage) {
     next_watched = 0;
     install_frame_source(watched_frame, nullptr);
     seam.exit_process = run_over;
+    seam.mouse = resting_mouse;
+    seam.touches = no_touches;
     results_offer = {false, true, RESULT_LIST};
     ResultChoice choice = RESULT_LIST;
     try {
