@@ -22,3 +22,8 @@ set_tests_properties(assets.examples_plan PROPERTIES LABELS assets)
 # The stage list in the game's window: L on the title opens it, an entry plays.
 add_window_test(NAME window.stage_list
                 COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/stage_list_test.sh ${CMAKE_BINARY_DIR})
+
+# A stage's best run watched in the window, paused and stopped.
+add_window_test(NAME window.best_run
+                COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window/best_run_test.sh ${CMAKE_BINARY_DIR}
+                        $<TARGET_FILE:window_shot>)
