@@ -17,7 +17,8 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from browser_test import Browser, Failure, Page, QuietHandler, banner_shown, check, region, wait_for, web_server  # noqa: E402
+from browser_test import (Browser, Page, QuietHandler, banner_shown, check, region, test_main,  # noqa: E402
+                          wait_for, web_server)
 
 PACK = os.path.join(HERE, "..", "..", "assets", "pack")
 STAGES = "/home/web_user/.local/share/vornash/stages"
@@ -68,18 +69,5 @@ def run(dist):
         server.server_close()
 
 
-def main():
-    if len(sys.argv) != 2:
-        print("usage: share_link_test.py <dist/web>")
-        return 2
-    try:
-        run(sys.argv[1])
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        return 1
-    print("PASS: the page plays a stage from its link")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(test_main("share_link_test.py", (run,), "the page plays a stage from its link"))
