@@ -183,6 +183,15 @@ press_until_exit "$game_pid" Escape "the game did not end on Escape"
 game_pid=""
 step "full screen at the start and back"
 
+# --help names the Windows layout: the data beside vornash.exe, the saved
+# files in %APPDATA%.
+in_wine 60 "$work/help.log" "$work/help-errors.log" "$game/vornash.exe" --help
+[ "$status" -eq 0 ] || fail "--help ended with status $status"
+for word in 'beside vornash.exe' '%APPDATA%' 'How to play.txt'; do
+    grep -qF "$word" "$work/help.log" || fail "--help does not name $word"
+done
+grep -q 'share/' "$work/help.log" && fail "--help names a Linux folder"
+
 # The exe alone, without its data, says so and fails.
 mkdir -p "$work/lone"
 cp "$game/vornash.exe" "$work/lone/"
