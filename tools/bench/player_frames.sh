@@ -14,6 +14,7 @@
 # of them (default: the machine's last four, which others tend to use less).
 # On a shared machine compare the ratios to the bare frame, not the times.
 set -u
+script=$(realpath "$0")
 build=$(realpath "$1")
 cd "$build" || exit 2
 if [ -z "${BENCH_CPUS:-}" ]; then
@@ -81,4 +82,4 @@ for size in 1024x1024 1366x768 1920x1080 2560x1440; do
             "$(awk -v s="${stage:-0}" -v b="${bare_ms:-0}" 'BEGIN { if (b > 0) printf "%.1f", s / b }')"
     done
 done
-BENCH_CPUS=$BENCH_CPUS xvfb-run -a -s "-screen 0 1024x1024x24" "$0" "$build" --start-up
+BENCH_CPUS=$BENCH_CPUS xvfb-run -a -s "-screen 0 1024x1024x24" "$script" "$build" --start-up
