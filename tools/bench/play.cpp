@@ -24,6 +24,10 @@ constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 // The first frames compile the software renderer's shaders and let the
 // window reach its full-screen size; they are left out.
 constexpr int TITLE_SETTLING_FRAMES = 30;
+// Full screen is asked for once the window has settled, as a player's F11
+// would: asked for at start-up, a window first shrunk to fit a small screen
+// can keep that size under a desktop without a window manager.
+constexpr int FULL_SCREEN_FRAME = 5;
 constexpr int TITLE_TIMED_FRAMES = 120;
 constexpr int32_t MAIN_STAGE = 1;
 // The main stage is timed from 9 s of play on, when the crowd is out.
@@ -34,6 +38,7 @@ FrameTimes title_frames, stage_frames;
 int frames_shown = 0;
 int stage_frames_shown = 0;
 bool bot_playing = false;
+bool full_screen_wanted = false;
 
 void install_bot();
 
@@ -50,6 +55,7 @@ void report_and_exit() {
 void after_frame() {
     ++frames_shown;
     if (!bot_playing) {
+        if (frames_shown == FULL_SCREEN_FRAME && full_screen_wanted) set_fullscreen(true);
         title_frames.mark(frames_shown > TITLE_SETTLING_FRAMES);
         if (frames_shown == TITLE_SETTLING_FRAMES + TITLE_TIMED_FRAMES) install_bot();
         return;
@@ -93,7 +99,8 @@ void bench_play(bool fullscreen) {
     seed_rng_with(7);
     use_saved_files_folder("");
     load_settings();
-    settings_override.fullscreen = fullscreen ? 1 : 0;
+    settings_override.fullscreen = 0;
+    full_screen_wanted = fullscreen;
     start_up();
     apply_settings();
     SetRandomSeed(7);
