@@ -15,6 +15,7 @@
 #include <emscripten.h>
 #endif
 #if defined(_WIN32)
+#include "shell/windows/pad_library.h"
 #include "shell/windows/window_place.h"
 #endif
 
@@ -113,6 +114,9 @@ void open_game_window() {
     SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
     InitWindow(SCREEN_PIXELS, SCREEN_PIXELS, WINDOW_TITLE);
     SetWindowMinSize(SMALLEST_SIDE, SMALLEST_SIDE);
+#ifdef _WIN32
+    keep_pad_library_loaded();
+#endif
 }
 
 namespace {
