@@ -183,11 +183,12 @@ void draw_action_gauge(int32_t i, float x, float y, float alpha) {
     const Rectangle pattern = {42.0f * i + box_pattern_u, 18.0f * i + box_pattern_v, 20, 28};
     DrawTexturePro(box_tex, pattern, Rectangle{x + 8, y + GAUGE_FULL_HEIGHT - h, 72, h}, Vector2{0, 0}, 0.0f, tint);
     DrawTexturePro(tex_ui_tab, Rectangle{22.0f * i, 0, 22, 30}, Rectangle{x, y, 88, 120}, Vector2{0, 0}, 0.0f, tint);
-    draw_key_tag(gauge_key_label(i), x + 88 - KEY_TAG_SIZE, y - KEY_TAG_SIZE / 2, alpha);
+    const char *key = gauge_key_label(i);
+    if (key[0] != '\0') draw_key_tag(key, x + 88 - KEY_TAG_SIZE, y - KEY_TAG_SIZE / 2, alpha);
 }
 
 const char *gauge_key_label(int32_t i) {
-    if (static_cast<uint32_t>(i) >= 4) return "";
+    if (static_cast<uint32_t>(i) >= 4 || input_device() == DEVICE_TOUCH) return "";
     if (input_device() == DEVICE_GAMEPAD) return gamepad_button_label(ACTION_BUTTONS[i]);
     const char *name = bound_key_name(key_bindings.key[i]);
     return name ? name : "?";

@@ -18,7 +18,8 @@ void draw_action_gauge(int32_t i, float x, float y, float alpha = 1.0f);
 // cards, which then fade so that it shows through.
 bool cards_hide_cat_or_drop();
 // The key of action i as its gauge shows it: the bound key, or the gamepad
-// button while the gamepad steers.
+// button while the gamepad steers; none while the touch controls, which
+// show the actions themselves, are up.
 const char *gauge_key_label(int32_t i);
 // Fill height of an action gauge for a cooldown (0 just used, 112 ready).
 float gauge_fill_height(float cooldown);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "draw/hud.h"
 #include "draw/panels.h"
 #include "draw/screens.h"
 #include "player/cat.h"
@@ -130,6 +131,20 @@ TEST_F(ControlNames, PausePanelNamesTheBoundKeysOrThePadsButtons) {
     EXPECT_EQ(value_of(rows, "MOVE"), "D-PAD");
     rows = pause_panel_rows(DEVICE_TOUCH);
     EXPECT_EQ(value_of(rows, "BOMB"), "BOMB BUTTON");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlNames, GaugesTagTheKeyOrThePadsButtonAndNothingUnderFingers) {
+    bind_key(key_bindings, BIND_ATTRACT, KEY_Q);
+    EXPECT_STREQ(gauge_key_label(BIND_ATTRACT), "Q");
+    joystick_mode = 1;
+    platform.gamepad_connected = true;
+    EXPECT_STREQ(gauge_key_label(BIND_ATTRACT), "Y");
+    touch_controls_on = true;
+    EXPECT_STREQ(gauge_key_label(BIND_ATTRACT), "") << "the touch buttons show the actions themselves";
 }
 
 }  // namespace
