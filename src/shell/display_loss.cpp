@@ -1,12 +1,16 @@
 #include "shell/display_loss.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
+// The game's own window is known through SDL, when raylib runs on it.
+#if defined(PLATFORM_DESKTOP_SDL)
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#endif
 #endif
 
 #include "shell/seam.h"
@@ -17,10 +21,6 @@ bool window_gone = false;
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 using SetIoErrorHandler = XIOErrorHandler (*)(XIOErrorHandler handler);
-using SetErrorHandler = XErrorHandler (*)(XErrorHandler handler);
-
-Window game_window = 0;
-XErrorHandler earlier_error_handler = nullptr;
 
 // The connection is gone: the run ends through the seam's exit at once,
 // since Xlib exits as soon as this returns, so it never does.
@@ -32,14 +32,19 @@ int end_on_lost_display(Display *) {
     _exit(0);
 }
 
+#if defined(PLATFORM_DESKTOP_SDL)
+using SetErrorHandler = XErrorHandler (*)(XErrorHandler handler);
+
+Window game_window = 0;
+XErrorHandler earlier_error_handler = nullptr;
+
 // An error about the game's own window means that it was destroyed from
 // outside. The run then ends as if the player had closed it: SDL hands the
 // quit request to the frame loop, and the errors that the rest of the frame
 // still causes on the window are let pass. Any other error goes where it
 // went before.
 int end_on_destroyed_window(Display *display, XErrorEvent *error) {
-    if (game_window == 0 || error->resourceid != game_window)
-        return earlier_error_handler ? earlier_error_handler(display, error) : 0;
+    if (error->resourceid != game_window) return earlier_error_handler ? earlier_error_handler(display, error) : 0;
     if (!window_gone) {
         window_gone = true;
         SDL_Event quit{};
@@ -57,6 +62,15 @@ Window current_x11_window() {
     if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
     return info.info.x11.window;
 }
+
+void watch_game_window(void *xlib) {
+    game_window = current_x11_window();
+    auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
+    if (set != nullptr && game_window != 0) earlier_error_handler = set(end_on_destroyed_window);
+}
+#else
+void watch_game_window(void *) {}
+#endif
 #endif
 
 }  // namespace
@@ -68,10 +82,7 @@ void watch_display_connection() {
     void *xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (!xlib) return;
     if (auto set = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(end_on_lost_display);
-    game_window = current_x11_window();
-    if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
-        set != nullptr && game_window != 0)
-        earlier_error_handler = set(end_on_destroyed_window);
+    watch_game_window(xlib);
     dlclose(xlib);
 #endif
 }
