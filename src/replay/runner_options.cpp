@@ -5,7 +5,6 @@
 #include <system_error>
 #include <vector>
 
-#include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 
 namespace {

@@ -1,14 +1,12 @@
 // The best run of each stage played from the stage list, kept as a replay
-// beside the saved progress (runs/<checksum>.replay) and watched in the
-// game's window. A run starts from a seed of its own and fresh frame steps,
-// so that its recording replays exactly from the stage's start.
+// beside the saved progress (runs/<checksum>.replay) to be watched in the
+// game's window (shell/watch_run.h). A run starts from a seed of its own
+// and fresh frame steps, so that its recording replays exactly from the
+// stage's start.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-#include "shell/results_choices.h"
-#include "shell/stage_list.h"
 
 // The file of a stage's best run; empty when saving is switched off.
 std::string best_run_path(uint32_t checksum);
@@ -24,12 +22,6 @@ void begin_stage_run(const std::string &map_path, uint32_t checksum);
 // kept when its time is the stage's new best. A run in which the mouse or a
 // finger was used is not kept: recordings hold neither.
 void end_stage_run();
-
-// Plays the stage's best run in the window: P pauses and resumes it, Tab
-// held runs it fast, Backspace stops it; its summary follows, and the
-// choice taken there is returned (RESULT_LIST when the run was stopped or
-// cannot be watched, the reason then shown).
-ResultChoice watch_best_run(const ListedStage &stage);
 
 // Nothing recorded, as the program starts.
 void reset_best_runs();

@@ -5,12 +5,11 @@
 #include <system_error>
 
 #include "shell/saved_files.h"
-#include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/seam.h"
 #include "shell/share_link.h"
 #include "shell/stage_files.h"
 #include "shell/stage_list.h"
-#include "shell/stage_list_screen.h"
 
 namespace fs = std::filesystem;
 

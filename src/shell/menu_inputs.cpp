@@ -1,6 +1,7 @@
 #include "shell/menu_inputs.h"
 
 #include "raylib.h"
+#include "shell/frame.h"
 #include "shell/seam.h"
 
 MenuInputs held_inputs() {
@@ -30,4 +31,8 @@ bool button_pressed(ButtonEdge &edge) {
     const bool press = down && !edge.was_down;
     edge.was_down = down;
     return press;
+}
+
+void wait_for_menu_release() {
+    while (held_inputs().confirm || held_inputs().back) next_frame();
 }

@@ -8,6 +8,9 @@ struct MenuInputs {
 };
 
 MenuInputs held_inputs();
+// Runs frames until the confirm and back inputs that left a screen are let
+// go of, so that they do not act on the next one.
+void wait_for_menu_release();
 
 // Enter held as a confirm on the menus: not with Alt, which makes it the
 // full-screen key. Read through the seam, as replays play it.

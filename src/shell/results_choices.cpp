@@ -6,7 +6,6 @@
 #include "shell/frame.h"
 #include "shell/menu_inputs.h"
 #include "shell/pointer.h"
-#include "shell/screen_flow.h"
 #include "shell/sound.h"
 
 ResultsOffer results_offer{false, false, RESULT_TITLE};

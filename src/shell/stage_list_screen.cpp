@@ -10,7 +10,8 @@
 #include "shell/menu_inputs.h"
 #include "shell/pause.h"
 #include "shell/pointer.h"
-#include "shell/screen_flow.h"
+#include "shell/stage_play.h"
+#include "shell/watch_run.h"
 #include "shell/seam.h"
 #include "shell/share_link.h"
 #include "shell/sound.h"
@@ -26,16 +27,14 @@ ButtonEdge watch_button = {GAMEPAD_BUTTON_RIGHT_FACE_UP, false};
 // Frames the word that a link was copied stays up.
 constexpr int32_t COPIED_NOTE_FRAMES = 150;
 
-// The two help lines of the list and of a stage's problems, by device.
+// The list's two help lines, by device.
 struct ListHelp {
     const char *list[2];
-    const char *problems;
 };
 constexpr ListHelp LIST_HELP[] = {
-    {{"UP/DOWN - CHOOSE   Z/ENTER - PLAY   W - WATCH BEST", "C - COPY ITS LINK   O/BACKSPACE - BACK"},
-     "Z/ENTER OR O/BACKSPACE - BACK"},
-    {{"D-PAD - CHOOSE   A - PLAY   Y - WATCH BEST", "X - COPY ITS LINK   B - BACK"}, "A OR B - BACK"},
-    {{"TAP A STAGE TO PLAY IT", "TAP OUTSIDE THE LIST TO GO BACK"}, "TAP TO GO BACK"},
+    {{"UP/DOWN - CHOOSE   Z/ENTER - PLAY   W - WATCH BEST", "C - COPY ITS LINK   O/BACKSPACE - BACK"}},
+    {{"D-PAD - CHOOSE   A - PLAY   Y - WATCH BEST", "X - COPY ITS LINK   B - BACK"}},
+    {{"TAP A STAGE TO PLAY IT", "TAP OUTSIDE THE LIST TO GO BACK"}},
 };
 
 const char *source_name(StageSource source) {
@@ -69,12 +68,6 @@ bool clicked_outside_panel(bool *pressed_outside) {
     const bool clicked = *pressed_outside && outside;
     *pressed_outside = false;
     return clicked;
-}
-
-// Waits until the keys that left a screen are let go of, so that they do
-// not act on the next one.
-void wait_for_menu_release() {
-    while (held_inputs().confirm || held_inputs().back) next_frame();
 }
 
 // Checks the stage and plays it afresh; false (after showing the problems)
@@ -151,28 +144,6 @@ ResultChoice play_listed_stages(const std::vector<ListedStage> &list, size_t *in
     }
     new_game_reset();
     return choice == RESULT_TITLE ? RESULT_TITLE : RESULT_LIST;
-}
-
-void show_stage_problems(const std::string &name, const std::vector<std::string> &lines) {
-    const int32_t state_before = screen_state;
-    screen_state = SCREEN_STAGE_LIST;
-    StageListView &view = stage_list_view;
-    view.problems_title = name;
-    view.problems = lines;
-    view.help[0] = "MEND THE STAGE AND TRY AGAIN";
-    view.help[1] = LIST_HELP[input_device()].problems;
-    play_sound(SFX_MENU_MOVE);
-    MenuInputs before = held_inputs();
-    RowPicker anywhere;
-    for (;;) {
-        next_frame();
-        const MenuInputs now = held_inputs();
-        if ((now.confirm && !before.confirm) || (now.back && !before.back) || pointer_clicked(anywhere)) break;
-        before = now;
-    }
-    wait_for_menu_release();
-    view.problems.clear();
-    screen_state = state_before;
 }
 
 namespace {

@@ -29,8 +29,6 @@ void run_stage_list(int32_t play_first = -1, const std::string &dropped = "");
 // at the stage last played. A stage that cannot be played shows its
 // problems and gives RESULT_LIST.
 ResultChoice play_listed_stages(const std::vector<ListedStage> &list, size_t *index);
-// Shows a stage's problems until a confirm or back is pressed and let go.
-void show_stage_problems(const std::string &name, const std::vector<std::string> &lines);
 // The first row shown so that `chosen` stays in view.
 int32_t scrolled_first_row(int32_t first, int32_t chosen, int32_t rows_shown);
 // The gamepad's Y as not yet pressed, as the program starts.

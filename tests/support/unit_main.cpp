@@ -34,6 +34,7 @@
 #include "shell/stage_files.h"
 #include "shell/stage_list_screen.h"
 #include "shell/touch_input.h"
+#include "shell/watch_run.h"
 #include "sim/animation.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"
@@ -100,6 +101,7 @@ void reset_every_global() {
     take_saved_folder_change();
     forget_shared_link();
     reset_best_runs();
+    reset_watched_run();
 }
 
 class FreshGlobals : public ::testing::EmptyTestEventListener {

@@ -2,7 +2,6 @@
 
 #include "player/actions.h"
 #include "player/cat.h"
-#include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "shell/sound.h"
 #include "sim/game_record.h"

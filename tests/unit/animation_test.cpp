@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "sim/animation.h"
 #include "sim/entity.h"

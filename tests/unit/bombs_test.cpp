@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "draw/world_draw.h"
-#include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "shell/sound.h"
 #include "sim/animation.h"

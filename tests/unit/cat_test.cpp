@@ -6,7 +6,6 @@
 
 #include "draw/world_draw.h"
 #include "player/cat.h"
-#include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "sim/animation.h"
 #include "sim/entity.h"

@@ -6,7 +6,7 @@
 #include "player/cat.h"
 #include "shell/assets.h"
 #include "shell/frame.h"
-#include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"

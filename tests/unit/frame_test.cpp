@@ -6,7 +6,6 @@
 
 #include "shell/frame.h"
 #include "shell/frame_time.h"
-#include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "sim/game_record.h"
 #include "sim/entity.h"

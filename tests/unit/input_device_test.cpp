@@ -8,6 +8,7 @@
 #include "shell/replay.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"

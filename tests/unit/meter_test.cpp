@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "shell/frame.h"
-#include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"

@@ -11,6 +11,7 @@
 #include "shell/pause.h"
 #include "shell/saved_files.h"
 #include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "shell/settings.h"
 #include "shell/sound.h"

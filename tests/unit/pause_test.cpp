@@ -8,7 +8,7 @@
 #include "shell/frame.h"
 #include "shell/frame_time.h"
 #include "shell/pause.h"
-#include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "sim/animation.h"
 #include "sim/entity.h"

@@ -10,6 +10,7 @@
 #include "shell/frame.h"
 #include "shell/pointer.h"
 #include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "shell/touch_input.h"
 #include "shell/sound.h"

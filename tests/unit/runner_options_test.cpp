@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "replay/runner_options.h"
-#include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "player/cat.h"
 #include "shell/frame.h"
 #include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "shell/sound.h"
 #include "sim/entity.h"
@@ -27,6 +28,7 @@
 #include "draw/stage_list_draw.h"
 #include "shell/progress.h"
 #include "shell/best_runs.h"
+#include "shell/watch_run.h"
 #include "shell/replay.h"
 #include "shell/saved_files.h"
 #include "shell/share_link.h"
@@ -381,6 +383,7 @@ protected:
     static void fresh_run() {
         forget_frame_source();
         reset_best_runs();
+        reset_watched_run();
         session = Session{};
         platform = TestPlatform{};
         seam = test_seam();

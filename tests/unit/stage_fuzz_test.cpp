@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "shell/frame.h"
-#include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "replay/summary.h"
 #include "shell/screen_state.h"
 #include "shell/stage_files.h"

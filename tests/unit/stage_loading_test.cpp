@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shell/assets.h"
-#include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "sim/game_record.h"

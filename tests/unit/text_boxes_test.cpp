@@ -7,7 +7,7 @@
 #include "draw/text_boxes.h"
 #include "player/input_device.h"
 #include "shell/frame.h"
-#include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "sim/entity.h"
 #include "support/pool.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/assets.h"
-#include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "sim/drops.h"
 #include "sim/entity.h"

@@ -9,7 +9,7 @@
 #include "draw/world_draw.h"
 #include "raylib.h"
 #include "shell/assets.h"
-#include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "sim/animation.h"
 #include "sim/entity.h"

@@ -11,7 +11,7 @@
 #include "raylib.h"
 #include "shell/assets.h"
 #include "shell/frame.h"
-#include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "shell/seam.h"
 #include "sim/animation.h"

@@ -2,7 +2,7 @@
 
 #include "player/actions.h"
 #include "shell/frame.h"
-#include "shell/screen_flow.h"
+#include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "sim/drops.h"
 #include "sim/entity.h"
