@@ -5,7 +5,37 @@
 #include "raylib.h"
 #include "shell/sound.h"
 
+#if defined(PLATFORM_DESKTOP_SDL)
+#include <SDL2/SDL.h>
+#endif
+
 namespace {
+
+#if defined(PLATFORM_DESKTOP_SDL)
+// A click shorter than a frame (a slow frame, a quick tap on a touchpad)
+// goes down and up between two looks at the button, and raylib then sees
+// neither. Its press is kept here until the next look reports the button
+// down, so the release follows a frame later.
+bool left_press_unseen = false;
+bool watching_clicks = false;
+
+int SDLCALL keep_left_press(void *, SDL_Event *event) {
+    if (event->type == SDL_MOUSEBUTTONDOWN && event->button.button == SDL_BUTTON_LEFT) left_press_unseen = true;
+    return 0;
+}
+
+bool left_button_down() {
+    if (!watching_clicks && IsWindowReady()) {
+        SDL_AddEventWatch(keep_left_press, nullptr);
+        watching_clicks = true;
+    }
+    const bool down = IsMouseButtonDown(MOUSE_BUTTON_LEFT) || left_press_unseen;
+    left_press_unseen = false;
+    return down;
+}
+#else
+bool left_button_down() { return IsMouseButtonDown(MOUSE_BUTTON_LEFT); }
+#endif
 
 bool raylib_key_down(int key) { return IsKeyDown(key); }
 bool raylib_key_pressed(int key) { return IsKeyPressed(key); }
@@ -16,7 +46,7 @@ int raylib_axis_count(int gamepad) { return GetGamepadAxisCount(gamepad); }
 float raylib_axis(int gamepad, int axis) { return GetGamepadAxisMovement(gamepad, axis); }
 PointerSample raylib_mouse() {
     const Vector2 at = GetMousePosition();
-    return PointerSample{at.x, at.y, IsMouseButtonDown(MOUSE_BUTTON_LEFT), 0};
+    return PointerSample{at.x, at.y, left_button_down(), 0};
 }
 int raylib_touches(PointerSample *out) {
     int count = 0;

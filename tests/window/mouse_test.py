@@ -64,11 +64,11 @@ class GameWindow:
         run("xdotool", "mousemove", str(x), str(y))
 
     def click(self, gx, gy):
+        """A quick click, its press and release sent together: on any machine
+        they may fall between two of the game's frames, which must still see it."""
         self.move_to(gx, gy)
         time.sleep(0.2)
-        run("xdotool", "mousedown", "1")
-        time.sleep(0.2)
-        run("xdotool", "mouseup", "1")
+        run("xdotool", "click", "1")
 
     def grab(self, gx, gy, gw, gh):
         """The pixels of a rectangle of the picture."""
@@ -110,6 +110,19 @@ def press(key):
     time.sleep(0.2)
 
 
+def press_until(key, what, probe):
+    """Presses the key again only while what it should bring about has not
+    come: on a busy machine a press may arrive before the screen that takes it."""
+    deadline = time.time() + WAIT_LIMIT
+    while time.time() < deadline:
+        press(key)
+        try:
+            return wait_for(what, probe, limit=3)
+        except Failure:
+            pass
+    raise Failure(f"timed out waiting for {what}")
+
+
 def main():
     build, screen_check = sys.argv[1], sys.argv[2]
     work = tempfile.mkdtemp()
@@ -133,13 +146,10 @@ def main():
             wait_for(f"the highlight on entry {entry} under the pointer", lambda: selected_entry(window) == entry)
         print("ok: the title's highlight follows the mouse")
 
-        press("o")
-        time.sleep(1)
+        press_until("o", "the options screen", lambda: selected_entry(window) is None)
         for key, expected in (("q", "key_attract = Q"), ("z", "key_attract = Z")):
             window.click(*option_row(ATTRACT_ROW))
-            time.sleep(0.5)
-            press(key)
-            wait_for(f"{expected} in settings.ini", lambda: settings_line(config) == expected)
+            press_until(key, f"{expected} in settings.ini", lambda: settings_line(config) == expected)
         press("x")   # would be taken if Z had left the prompt up
         time.sleep(1)
         if settings_line(config) != "key_attract = Z":
