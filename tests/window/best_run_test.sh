@@ -41,16 +41,18 @@ find_game_window "$pid"
 wait_for_first_frame "$work/game.out" "$pid"
 xdotool windowfocus --sync "$wid" 2>/dev/null
 
-press_until l "L did not open the stage list" still
+# Each key acts when it goes down: it is held until the picture shows that
+# the game has seen it, however slow the frames on a busy machine.
+hold_until l "L did not open the stage list" still
 cp "$work/a.png" "$artifacts/list.png"
-press_until w "W did not start the best run" moving
+hold_until w "W did not start the best run" moving
 cp "$work/b.png" "$artifacts/watching.png"
-press_until p "P did not hold the run" still
+hold_until p "P did not hold the run" still
 cp "$work/a.png" "$artifacts/paused.png"
 cmp -s "$artifacts/paused.png" "$artifacts/list.png" && fail "the list showed instead of the paused run"
-press_until p "P did not let the run go on" moving
+hold_until p "P did not let the run go on" moving
 xdotool keydown Tab; sleep 1; xdotool keyup Tab
-press_until BackSpace "Backspace did not bring the list back as it was" list_as_before
+hold_until BackSpace "Backspace did not bring the list back as it was" list_as_before
 press_until_exit "$pid" Escape "the game did not end on Escape"
 pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
