@@ -20,7 +20,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_test import Failure, Page, QuietHandler, check, problems, test_main, wait_for  # noqa: E402
-from devtools import Browser  # noqa: E402
+from devtools import Browser, encode_png  # noqa: E402
+from share_link_test import pack_stage_link  # noqa: E402
 
 GAME = 1024
 SCREEN_TITLE, SCREEN_PLAYING, SCREEN_SUMMARY = 0, 2, 3
@@ -209,6 +210,44 @@ def play_with_fingers(page, name, shots):
     print(f"ok: {name}: a tap continues a text box")
 
 
+# A stage the crowd wins on its own, in well under a minute: the house's
+# door opens two blocks from the patch's gate, walkers pour out every other
+# step, and one walker fed fills the meter (which still climbs a segment at
+# a time). In the map . is road, R the patch, g park and B the house.
+QUICK_WIN_MAP = ("........",
+                 ".RRRRgg.",
+                 ".RRRRgg.",
+                 ".RRRRBB.",
+                 ".RRRRBB.",
+                 "........")
+QUICK_WIN_STAGE = b"meter_food 1\ndrain_interval 99999\nhouse_spawn_range 2\n"
+MAP_COLOURS = {".": (255, 255, 255), "R": (255, 0, 0), "g": (0, 255, 0), "B": (0, 0, 255)}
+
+
+def quick_win_link():
+    picture = encode_png([[MAP_COLOURS[c] for c in row] for row in QUICK_WIN_MAP])
+    return pack_stage_link(picture, QUICK_WIN_STAGE)
+
+
+def tap_a_summary_choice(page):
+    """A linked stage won without a touch, then a tap on TITLE, the last of
+    the summary's choices: the title, not the stage list the summary rests
+    on, so the tap took the bar it landed on."""
+    wait_for("the start screen", lambda: (page.evaluate("document.getElementById('message')?.textContent")
+                                          or "").startswith("Click, tap"))
+    width, height = page.size
+    page.tap(width * 0.5, height * 0.8)
+    wait_state(page, "the linked stage", lambda s: s["screen"] == SCREEN_PLAYING, timeout=60)
+    # Game time follows the clock, so a slow machine slows the win little.
+    state = wait_state(page, "the summary's choices", lambda s: s.get("choices"), timeout=240)
+    check(state["screen"] == SCREEN_SUMMARY, f"choices shown on screen {state['screen']}")
+    x, y, w, h = state["choices"][-4:]
+    page.tap(*picture_point(page, x + w / 2, y + h / 2))
+    after = wait_state(page, "the summary to go", lambda s: s["screen"] != SCREEN_SUMMARY, timeout=20)
+    check(after["screen"] == SCREEN_TITLE, f"a tap on TITLE went to screen {after['screen']}")
+    print("ok: phone_portrait: a tap on the summary's TITLE goes to the title")
+
+
 def play_with_a_pad(page):
     """A scripted pad and no key ever pressed: the start screen, the title, a
     stage and a walk."""
@@ -322,6 +361,12 @@ def run(dist):
                 page.session)
             check(not found, f"{name}: the console reports problems:\n  " + "\n  ".join(found))
             browser.command("Target.closeTarget", targetId=page.target)
+
+        page = TouchPage(browser, f"{url}#{quick_win_link()}", 390, 844)
+        tap_a_summary_choice(page)
+        found = problems(browser.events, page.session)
+        check(not found, "the summary by touch: the console reports problems:\n  " + "\n  ".join(found))
+        browser.command("Target.closeTarget", targetId=page.target)
 
         page = TouchPage(browser, url, 1024, 1024, mobile=False, before_load=SCRIPTED_PAD)
         page.command("Emulation.setTouchEmulationEnabled", enabled=False)

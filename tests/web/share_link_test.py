@@ -29,6 +29,11 @@ def stage_link(map_path):
         picture = f.read()
     stage_path = map_path[:-len(".png")] + ".stage"
     stage = open(stage_path, "rb").read() if os.path.exists(stage_path) else b""
+    return pack_stage_link(picture, stage)
+
+
+def pack_stage_link(picture, stage):
+    """The link's fragment for a map picture and its stage file, both bytes."""
     body = struct.pack("<I", len(picture)) + picture + stage
     packed = body + struct.pack("<I", zlib.crc32(body))
     deflate = zlib.compressobj(9, zlib.DEFLATED, -15)

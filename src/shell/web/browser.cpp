@@ -2,15 +2,18 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "draw/results.h"
 #include "draw/touch_layout.h"
 #include "player/cat.h"
 #include "player/input_device.h"
 #include "raylib.h"
 #include "shell/assets.h"
 #include "shell/frame_time.h"
+#include "shell/results_choices.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "shell/seam.h"
@@ -102,6 +105,22 @@ void publish_layout() {
     publish_numbers("controls", controls, 18);
 }
 
+// The summary's choice bars in picture pixels, x, y, width and height each,
+// in the order offered; none until they show.
+void publish_choices() {
+    float choices[4 * (RESULT_TITLE + 1)];
+    int32_t shown = 0;
+    for (size_t i = 0; results_view.shown && i < results_view.labels.size() && shown <= RESULT_TITLE; ++i) {
+        const Rectangle bar = result_choice_rect(static_cast<int32_t>(i));
+        choices[4 * shown] = bar.x;
+        choices[4 * shown + 1] = bar.y;
+        choices[4 * shown + 2] = bar.width;
+        choices[4 * shown + 3] = bar.height;
+        ++shown;
+    }
+    publish_numbers("choices", choices, 4 * shown);
+}
+
 void publish_game_state() {
     const bool cat = player_slot >= 0;
     int boxes = 0;
@@ -111,6 +130,7 @@ void publish_game_state() {
                   cat ? entities[player_slot].y : 0.0f, touch_controls_on ? 1 : 0, joystick_mode, boxes, cooldown[0],
                   cooldown[1], cooldown[2], cooldown[3]);
     publish_layout();
+    publish_choices();
 }
 
 void follow_canvas_size() {
