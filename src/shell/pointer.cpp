@@ -13,7 +13,8 @@ namespace {
 // Frames of a still mouse after which the cursor leaves the picture in play.
 constexpr int32_t CURSOR_IDLE_FRAMES = 120;
 
-Vector2 last_mouse{-1, -1};
+Vector2 last_mouse{};
+bool last_mouse_placed = false;
 bool mouse_was_down = false;
 bool finger_was_down = false;
 int32_t still_frames = 0;
@@ -44,7 +45,8 @@ void follow_cursor(bool mouse_moved) {
 
 void forget_pointer() {
     pointer = Pointer{};
-    last_mouse = Vector2{-1, -1};
+    last_mouse = Vector2{};
+    last_mouse_placed = false;
     mouse_was_down = false;
     finger_was_down = false;
     still_frames = 0;
@@ -70,8 +72,14 @@ void read_pointer() {
     const int finger_count = seam.touches(fingers);
     const PointerSample mouse = seam.mouse();
     const Vector2 mouse_at{mouse.x, mouse.y};
-    const bool mouse_moved = last_mouse.x >= 0 && (mouse_at.x != last_mouse.x || mouse_at.y != last_mouse.y);
-    last_mouse = mouse_at;
+    // The first place the system gives the mouse is where it rests, not a
+    // move: a window opened under a still mouse highlights nothing.
+    const bool mouse_moved =
+        mouse.placed && last_mouse_placed && (mouse_at.x != last_mouse.x || mouse_at.y != last_mouse.y);
+    if (mouse.placed) {
+        last_mouse = mouse_at;
+        last_mouse_placed = true;
+    }
     const bool finger_down = finger_count > 0;
     // A finger counts over the mouse (a browser moves its mouse with a single finger too).
     if (finger_down || finger_was_down) {

@@ -18,6 +18,7 @@ namespace {
 // down, so the release follows a frame later.
 bool left_press_unseen = false;
 bool watching_clicks = false;
+bool mouse_placed_once = false;
 
 int SDLCALL keep_left_press(void *, SDL_Event *event) {
     if (event->type == SDL_MOUSEBUTTONDOWN && event->button.button == SDL_BUTTON_LEFT) left_press_unseen = true;
@@ -33,8 +34,12 @@ bool left_button_down() {
     left_press_unseen = false;
     return down;
 }
+// SDL knows where the mouse is once it has come over the window; before
+// that the position is a default, and its first real value no movement.
+bool mouse_placed() { return mouse_placed_once = mouse_placed_once || SDL_GetMouseFocus() != nullptr; }
 #else
 bool left_button_down() { return IsMouseButtonDown(MOUSE_BUTTON_LEFT); }
+bool mouse_placed() { return true; }
 #endif
 
 bool raylib_key_down(int key) { return IsKeyDown(key); }
@@ -46,7 +51,7 @@ int raylib_axis_count(int gamepad) { return GetGamepadAxisCount(gamepad); }
 float raylib_axis(int gamepad, int axis) { return GetGamepadAxisMovement(gamepad, axis); }
 PointerSample raylib_mouse() {
     const Vector2 at = GetMousePosition();
-    return PointerSample{at.x, at.y, left_button_down(), 0};
+    return PointerSample{at.x, at.y, left_button_down(), 0, mouse_placed()};
 }
 int raylib_touches(PointerSample *out) {
     int count = 0;

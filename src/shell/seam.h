@@ -14,6 +14,9 @@ struct PointerSample {
     float x, y;
     bool down;   // the mouse's left button; always true for a finger
     int id;      // a finger's own number while it stays down; 0 for the mouse
+    // The system has said where the mouse is: until it first comes over the
+    // window its place is only a default.
+    bool placed = true;
 };
 
 // The most fingers the game follows at once.

@@ -114,6 +114,23 @@ TEST_F(PointerOnScreens, TheHighlightFollowsAMovingMouseOnly) {
     EXPECT_EQ(std::count(platform.sounds_played.begin(), platform.sounds_played.end(), SFX_MENU_MOVE), 1);
 }
 
+TEST_F(PointerOnScreens, WhereTheSystemFirstPutsTheMouseIsNoMove) {
+    // A window opened under a still mouse: its place is a default until the
+    // system reports it, over EXIT; only a move from there highlights.
+    PointerSample not_yet_placed = mouse_at({0, 0});
+    not_yet_placed.placed = false;
+    platform.mouse = not_yet_placed;
+    hold(not_yet_placed, 2);
+    hold(mouse_at(centre(title_entry_rect(2))), 3);
+    hold(mouse_at(centre(title_entry_rect(1))), 2);
+    title();
+    // Logged as each frame is drawn, two frames behind the script.
+    ASSERT_GE(selection_per_frame.size(), 9u);
+    EXPECT_EQ(selection_per_frame[6], selection_per_frame[0]);
+    EXPECT_EQ(selection_per_frame[8], MENU_START);
+    EXPECT_NE(selection_per_frame[0], MENU_EXIT);
+}
+
 TEST_F(PointerOnScreens, TheCursorShowsOnAMoveAndHidesInPlayAfterAMomentStill) {
     platform.cursor_shown = false;
     screen_state = SCREEN_PLAYING;
