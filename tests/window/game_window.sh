@@ -9,12 +9,16 @@
 # limit only keeps a test that can never pass from hanging.
 WAIT_LIMIT=300
 
+# The X server's windows with their names and places, or why it cannot be
+# asked: what a failed wait saw on the screen.
+x_windows() { xwininfo -root -tree 2>&1 | head -n 40; }
+
 # Waits until COMMAND... succeeds; fails with WHAT at the limit.
 wait_until() {   # wait_until WHAT COMMAND...
     local what="$1" deadline=$(( SECONDS + WAIT_LIMIT ))
     shift
     until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what"
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what"$'\n'"--- the X server's windows ---"$'\n'"$(x_windows)"
         sleep 0.1
     done
 }
