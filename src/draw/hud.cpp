@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "draw/plain_pictures.h"
 #include "draw/sprites.h"
 #include "player/actions.h"
 #include "player/input_device.h"
@@ -45,8 +46,8 @@ constexpr Color SHADE_CLEAR = {0, 0, 0, 0};
 
 Rectangle ui_cell(float cell_x) { return Rectangle{cell_x, 0, CELL, CELL}; }
 
-void draw_ui_cell(float cell_x, float x, float y, Color colour) {
-    DrawTexturePro(tex_ui, ui_cell(cell_x), Rectangle{x, y, SEGMENT_SIZE, SEGMENT_SIZE}, Vector2{0, 0}, 0.0f, colour);
+void draw_ui_cell(const Texture2D &sheet, float cell_x, float x, float y, Color colour) {
+    DrawTexturePro(sheet, ui_cell(cell_x), Rectangle{x, y, SEGMENT_SIZE, SEGMENT_SIZE}, Vector2{0, 0}, 0.0f, colour);
 }
 
 float left_segment_x(int32_t k) { return LEFT_SEGMENT_X - SEGMENT_PITCH * k; }
@@ -57,11 +58,17 @@ void draw_shades() {
     DrawRectangleGradientV(0, SCREEN_PIXELS - static_cast<int>(SHADE_HEIGHT), SCREEN_PIXELS, static_cast<int>(SHADE_HEIGHT), SHADE_CLEAR, SHADE_OPAQUE);
 }
 
+// The tiny pumpkin between the meter's two rows of empty segments, all
+// untinted.
 void draw_empty_meter() {
+    begin_plain_pictures();
+    DrawTextureEx(plain_twin(tex_tiny_pumpkin), Vector2{464, 2}, 0.0f, 3.0f, WHITE);
+    const Texture2D &sheet = plain_twin(tex_ui);
     for (int32_t k = 0; k < METER_SEGMENT_COUNT; ++k) {
-        draw_ui_cell(CELL_LEFT_EMPTY, left_segment_x(k), SEGMENT_Y, WHITE);
-        draw_ui_cell(CELL_RIGHT_EMPTY, right_segment_x(k), SEGMENT_Y, WHITE);
+        draw_ui_cell(sheet, CELL_LEFT_EMPTY, left_segment_x(k), SEGMENT_Y, WHITE);
+        draw_ui_cell(sheet, CELL_RIGHT_EMPTY, right_segment_x(k), SEGMENT_Y, WHITE);
     }
+    end_plain_pictures();
 }
 
 // The front (outermost) left segment glows additively.
@@ -70,9 +77,9 @@ void draw_lit_meter(int32_t lit) {
     for (int32_t i = 0; i < lit; ++i) {
         const bool front = i == lit - 1;
         if (front) BeginBlendMode(BLEND_ADDITIVE);
-        draw_ui_cell(CELL_LEFT_LIT, left_segment_x(i), SEGMENT_Y, Fade(ORANGE, shimmer.left[i]));
+        draw_ui_cell(tex_ui, CELL_LEFT_LIT, left_segment_x(i), SEGMENT_Y, Fade(ORANGE, shimmer.left[i]));
         if (front) EndBlendMode();
-        draw_ui_cell(CELL_RIGHT_LIT, right_segment_x(i), SEGMENT_Y, Fade(ORANGE, shimmer.right[i]));
+        draw_ui_cell(tex_ui, CELL_RIGHT_LIT, right_segment_x(i), SEGMENT_Y, Fade(ORANGE, shimmer.right[i]));
     }
 }
 
@@ -219,7 +226,6 @@ bool hud_covers(Rectangle area) {
 
 void draw_hud() {
     draw_shades();
-    DrawTextureEx(tex_tiny_pumpkin, Vector2{464, 2}, 0.0f, 3.0f, WHITE);
     draw_empty_meter();
     draw_lit_meter(clamp_meter_segments());
     draw_sparks();

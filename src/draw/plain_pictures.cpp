@@ -1,5 +1,7 @@
 #include "draw/plain_pictures.h"
 
+#include <vector>
+
 #include "rlgl.h"
 
 // OpenGL's own entry point, which every desktop GL library exports; rlgl has
@@ -28,6 +30,13 @@ constexpr const char *PLAIN_FRAGMENT_SHADER =
 Shader plain_shader{};
 bool plain_shader_tried = false;
 
+// The blue-first twins kept, by their picture's texture.
+struct PlainTwin {
+    unsigned int picture;
+    Texture2D twin;
+};
+std::vector<PlainTwin> plain_twins;
+
 // Desktop OpenGL, where software rendering (and its fast path) is found.
 bool desktop_gl() { return rlGetVersion() == RL_OPENGL_33 || rlGetVersion() == RL_OPENGL_43; }
 
@@ -47,6 +56,25 @@ unsigned int blue_first_texture(int width, int height, const void *pixels) {
 }  // namespace
 
 bool pictures_blue_first() { return desktop_gl(); }
+
+void keep_plain_twin(const Texture2D &picture, const Texture2D &twin) {
+    if (picture.id == 0 || twin.id == 0) return;
+    // Drawn only within their cells: clamping changes no sampled pixel and
+    // keeps the twin on the fast path.
+    SetTextureWrap(twin, TEXTURE_WRAP_CLAMP);
+    plain_twins.push_back({picture.id, twin});
+}
+
+const Texture2D &plain_twin(const Texture2D &picture) {
+    for (const PlainTwin &kept : plain_twins) {
+        if (kept.picture == picture.id) return kept.twin;
+    }
+    return picture;
+}
+
+void forget_plain_twins() { plain_twins.clear(); }
+
+bool untinted(Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255; }
 
 Texture2D load_blue_first_texture(const Image &swapped) {
     if (!desktop_gl() || !IsImageValid(swapped) || swapped.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 ||

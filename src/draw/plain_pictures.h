@@ -1,10 +1,11 @@
 // Software OpenGL (what players without a working graphics driver have)
 // fills a textured rectangle several times faster on its fast path, which it
 // takes only into a framebuffer without a depth buffer stored blue first,
-// as the window is, and with a fragment shader that does nothing but sample
-// the picture. The picture the game draws into is made that way, and the
-// pictures drawn untinted (blocks, crossings, the finished picture) go
-// through such a shader. The fast path steps texture coordinates in fixed
+// as the window is, from a picture stored blue first too, and with a
+// fragment shader that does nothing but sample the picture. The picture the
+// game draws into is made that way, and the pictures drawn untinted (blocks,
+// crossings, sprites and the HUD's pictures at full opacity, the finished
+// picture) go through such a shader from blue-first twins of their sheets. The fast path steps texture coordinates in fixed
 // point, so a picture standing between pixels may take a neighbouring
 // texel's colour at a few pixels; a GL without it draws as before.
 #pragma once
@@ -21,6 +22,17 @@ RenderTexture2D load_picture_target(int side);
 // blue first so that it is copied into a picture target as it is; an empty
 // texture where targets are not blue first or the image is not of that kind.
 Texture2D load_blue_first_texture(const Image &swapped);
+// Keeps `twin`, a blue-first copy of `picture` (load_blue_first_texture),
+// to draw the picture from through the sampling-only shader.
+void keep_plain_twin(const Texture2D &picture, const Texture2D &twin);
+// The blue-first twin of a picture, or the picture itself when it has none.
+// Only for drawing between begin_plain_pictures and end_plain_pictures:
+// software OpenGL draws a blue-first picture through a tinting shader wrongly.
+const Texture2D &plain_twin(const Texture2D &picture);
+// Forgets the twins, as before any was kept; their textures are not unloaded.
+void forget_plain_twins();
+// Whether a tint leaves a picture as it is, so that it may be drawn plain.
+bool untinted(Color tint);
 // Between these two, pictures are drawn through the sampling-only shader:
 // the tint they are given is not applied, so only untinted (WHITE) pictures
 // may be drawn there. Outside a window, or on a GL without the fast path,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "draw/plain_pictures.h"
 #include "draw/screens.h"
 #include "draw/world_draw.h"
 #include "shell/assets.h"
@@ -106,25 +107,45 @@ void draw_debug_labels(const Entity &e, float drawn_y) {
     DrawText(text, x, static_cast<int32_t>(drawn_y - 35), 10, WHITE);
 }
 
-void draw_plain(const Entity &e, const SpriteGeometry &g) {
-    if (e.has_shadow) DrawTexturePro(e.texture, SHADOW_SOURCE, g.dest, g.origin, e.rotation, g.colour);
+// Runs of untinted sprites are drawn plain, with one switch of shader for
+// the run rather than two for each sprite.
+class PlainRun {
+public:
+    PlainRun() = default;
+    PlainRun(const PlainRun &) = delete;
+    PlainRun &operator=(const PlainRun &) = delete;
+    ~PlainRun() { set(false); }
+    void set(bool plain) {
+        if (plain == plain_) return;
+        if (plain) {
+            begin_plain_pictures();
+        } else {
+            end_plain_pictures();
+        }
+        plain_ = plain;
+    }
+
+private:
+    bool plain_ = false;
+};
+
+// The shadow and the sprite, untinted ones plain from their sheet's twin
+// where its texels are those of the sheet (world_picture), unless the debug
+// overlay draws its lines and labels between them. A turned sprite is two
+// triangles, which software OpenGL samples differently through the plain
+// shader; it keeps the default one.
+void draw_plain(const Entity &e, const SpriteGeometry &g, PlainRun &run) {
+    const bool plain = untinted(g.colour) && e.rotation == 0.0f && !debug_overlay && world_twins_exact();
+    run.set(plain);
+    const Texture2D &sheet = plain ? world_picture(e.texture) : e.texture;
+    if (e.has_shadow) DrawTexturePro(sheet, SHADOW_SOURCE, g.dest, g.origin, e.rotation, g.colour);
     if (debug_overlay) draw_guide_lines(e);
-    draw_sprite(e, g);
+    DrawTexturePro(sheet, g.source, g.dest, g.origin, e.rotation, g.colour);
     if (debug_overlay) draw_debug_labels(e, g.dest.y);
 }
 
-}  // namespace
-
-void draw_entities() {
-    for (const DrawListEntry &entry : draw_list) {
-        if (!valid_slot(entry.slot)) continue;
-        const Entity &e = entities[entry.slot];
-        if (e.active && e.visible) draw_entity(entry.slot);
-    }
-}
-
-void draw_entity(int32_t slot) {
-    if (!valid_slot(slot)) return;
+// One entity: shadow, sprite in its look, debug labels when F1 is on.
+void draw_entity(int32_t slot, PlainRun &run) {
     const Entity &e = entities[slot];
     SpriteGeometry g = sprite_geometry(e);
     // Culled after the geometry, whose shake and flicker draw from the
@@ -136,15 +157,28 @@ void draw_entity(int32_t slot) {
     g.source.y += static_cast<float>(look_row(e, slot) * e.frame_h);
     switch (e.draw_mode) {
         case DRAW_GLOW:
+            run.set(false);
             BeginBlendMode(BLEND_ADDITIVE);
             draw_glow(e.texture, g.source, g.dest, g.origin, e.rotation, Fade(e.tint, g.opacity * 0.1f));
             EndBlendMode();
             break;
         case DRAW_COUNTER:
+            run.set(false);
             draw_counter(e, g.dest.y);
             draw_sprite(e, g);
             break;
-        default: draw_plain(e, g); break;
+        default: draw_plain(e, g, run); break;
+    }
+}
+
+}  // namespace
+
+void draw_entities() {
+    PlainRun run;
+    for (const DrawListEntry &entry : draw_list) {
+        if (!valid_slot(entry.slot)) continue;
+        const Entity &e = entities[entry.slot];
+        if (e.active && e.visible) draw_entity(entry.slot, run);
     }
 }
 

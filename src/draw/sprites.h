@@ -28,9 +28,8 @@ Rectangle drawn_area(const SpriteGeometry &g);
 int32_t look_row(const Entity &e, int32_t slot);
 // Colour of a bomb's people counter.
 Color counter_colour(int32_t people);
-// Every visible entity in draw-list order (inside the camera).
+// Every visible entity in draw-list order (inside the camera): shadow,
+// sprite in its look, debug labels when F1 is on.
 void draw_entities();
-// One entity: shadow, sprite in its look, debug labels when F1 is on.
-void draw_entity(int32_t slot);
 void draw_glow(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation,
                Color tint);

@@ -1,6 +1,7 @@
 #include "draw/world_draw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "draw/cat_outline.h"
@@ -37,6 +38,9 @@ constexpr Rectangle WHOLE_WORLD = {-1e30f, -1e30f, 2e30f, 2e30f};
 // the projection cannot bring a pixel of it in.
 constexpr float VIEW_MARGIN = 8.0f;
 Rectangle view_area = WHOLE_WORLD;
+// Whether the world pass being drawn takes pictures from their blue-first
+// twins; outside it, never.
+bool twins_in_view = false;
 
 // Where a crossing's picture goes, per corner, in pixels from the block's
 // top-left: walked left-right on the top or bottom edge, up-down on the
@@ -140,7 +144,7 @@ void draw_block_picture(int32_t bx, int32_t by, int32_t code) {
     constexpr float CELL = TILE_CELL_PIXELS;
     const Rectangle source = {CELL * tile_kinds[code].image, 0, CELL, CELL};
     const Rectangle dest = {256.0f * bx, 256.0f * by, 256, 256};
-    if (in_view(dest)) DrawTexturePro(tex_tiles, source, dest, Vector2{0, 0}, 0.0f, WHITE);
+    if (in_view(dest)) DrawTexturePro(world_picture(tex_tiles), source, dest, Vector2{0, 0}, 0.0f, WHITE);
 }
 
 // Opaque block pictures replace what lies below them whether blended or
@@ -221,7 +225,7 @@ void draw_crossing(int32_t bx, int32_t by, int32_t k) {
     const Vector2 position = {256.0f * bx + offset.x, 256.0f * by + offset.y};
     const Texture2D &picture = vertical ? tex_cross_v : tex_cross_h;
     const Rectangle area = {position.x, position.y, picture.width * CROSSING_SCALE, picture.height * CROSSING_SCALE};
-    if (in_view(area)) DrawTextureEx(picture, position, 0.0f, CROSSING_SCALE, WHITE);
+    if (in_view(area)) DrawTextureEx(world_picture(picture), position, 0.0f, CROSSING_SCALE, WHITE);
 }
 
 void build_draw_list() {
@@ -249,12 +253,23 @@ bool in_view(Rectangle area) {
            area.y < view_area.y + view_area.height && view_area.y < area.y + area.height;
 }
 
+bool fast_path_exact_at(float zoom) {
+    if (zoom <= 0.0f) return false;
+    const double steps = 64.0 / static_cast<double>(zoom);
+    return steps == std::floor(steps);
+}
+
+const Texture2D &world_picture(const Texture2D &picture) { return twins_in_view ? plain_twin(picture) : picture; }
+
+bool world_twins_exact() { return twins_in_view; }
+
 bool in_view_around(float x, float y, float reach) { return in_view({x - reach, y - reach, 2 * reach, 2 * reach}); }
 
 void draw_world() {
     place_camera();
     // The debug overlays draw lines and labels far from what they belong to.
     view_area = debug_overlay || nav_debug ? WHOLE_WORLD : camera_view();
+    twins_in_view = camera.rotation == 0.0f && fast_path_exact_at(camera.zoom);
     read_cover_pixels();
 
     BeginDrawing();
@@ -270,6 +285,7 @@ void draw_world() {
     draw_rings();
     EndMode2D();
     view_area = WHOLE_WORLD;
+    twins_in_view = false;
 
     draw_text_boxes();
     draw_screen_layer();
@@ -327,4 +343,5 @@ void present_render_target() {
 void reset_draw_pass() {
     for (DrawListEntry &entry : draw_list) entry = DrawListEntry{};
     view_area = WHOLE_WORLD;
+    twins_in_view = false;
 }

@@ -44,5 +44,16 @@ bool in_view(Rectangle area);
 Rectangle camera_view();
 // in_view for everything within reach of (x, y), whatever its rotation.
 bool in_view_around(float x, float y, float reach);
+// Whether software OpenGL's fast path, which steps texture coordinates in
+// 1/256 texel, samples the same texels as the GL does elsewhere for the
+// world's pictures (four times enlarged) at this zoom: when a pixel's step
+// of 1/(4 zoom) texel is a whole number of 1/256ths.
+bool fast_path_exact_at(float zoom);
+// The picture to draw a world picture from through the plain shader: its
+// blue-first twin in a world pass at a zoom where the fast path is exact,
+// else the picture itself.
+const Texture2D &world_picture(const Texture2D &picture);
+// Whether world_picture gives twins in the pass being drawn.
+bool world_twins_exact();
 // An empty draw list and everything in view, as outside any pass.
 void reset_draw_pass();

@@ -82,24 +82,34 @@ void find_opaque_cells(const Image &image, OpaqueCells *cells) {
 struct TextureEntry {
     Texture2D *handle;
     const char *file;
+    // Drawn untinted, from a blue-first twin (see draw/plain_pictures.h).
+    bool plain = false;
 };
 
 // Load order of the pictures before the maps.
 const TextureEntry pictures[] = {
-    {&tex_title, "gfx/tex_title.png"},       {&tex_title_bg, "gfx/tex_title_bg.png"},
-    {&tex_summary_bg, "gfx/tex_summary_bg.png"}, {&tex_pumpkin, "gfx/tex_pumpkin.png"},
-    {&tex_tiny_pumpkin, "gfx/tex_tiny_pumpkin.png"}, {&tex_smile, "gfx/tex_smile.png"},
-    {&tex_ui, "gfx/tex_ui.png"},             {&tex_ui_tab, "gfx/tex_ui_tab.png"},
-    {&tex_cross_v, "gfx/tex_cross_v.png"},   {&tex_cross_h, "gfx/tex_cross_h.png"},
-    {&tex_tiles, "gfx/tex_tiles.png"},       {&tex_buildings, "gfx/tex_buildings.png"},
-    {&tex_emoji[0], "gfx/tex_emoji_1.png"},  {&tex_emoji[1], "gfx/tex_emoji_2.png"},
-    {&tex_emoji[2], "gfx/tex_emoji_3.png"},  {&tex_emoji[3], "gfx/tex_emoji_4.png"},
+    {&tex_title, "gfx/tex_title.png"},
+    {&tex_title_bg, "gfx/tex_title_bg.png"},
+    {&tex_summary_bg, "gfx/tex_summary_bg.png"},
+    {&tex_pumpkin, "gfx/tex_pumpkin.png", true},
+    {&tex_tiny_pumpkin, "gfx/tex_tiny_pumpkin.png", true},
+    {&tex_smile, "gfx/tex_smile.png", true},
+    {&tex_ui, "gfx/tex_ui.png", true},
+    {&tex_ui_tab, "gfx/tex_ui_tab.png", true},
+    {&tex_cross_v, "gfx/tex_cross_v.png", true},
+    {&tex_cross_h, "gfx/tex_cross_h.png", true},
+    {&tex_tiles, "gfx/tex_tiles.png", true},
+    {&tex_buildings, "gfx/tex_buildings.png", true},
+    {&tex_emoji[0], "gfx/tex_emoji_1.png"},
+    {&tex_emoji[1], "gfx/tex_emoji_2.png"},
+    {&tex_emoji[2], "gfx/tex_emoji_3.png"},
+    {&tex_emoji[3], "gfx/tex_emoji_4.png"},
 };
 
 // Load order of the sheets after the maps.
 const TextureEntry sheets[] = {
-    {&tex_16x, "gfx/tex_16x.png"},   {&tex_32x, "gfx/tex_32x.png"},     {&tex_64x, "gfx/tex_64x.png"},
-    {&box_tex, "gfx/box_tex.png"},   {&t_segment, "gfx/t_segment.png"}, {&t_border, "gfx/t_border.png"},
+    {&tex_16x, "gfx/tex_16x.png", true}, {&tex_32x, "gfx/tex_32x.png", true}, {&tex_64x, "gfx/tex_64x.png", true},
+    {&box_tex, "gfx/box_tex.png"},       {&t_segment, "gfx/t_segment.png"},   {&t_border, "gfx/t_border.png"},
     {&t_sucker, "gfx/t_sucker.png"},
 };
 
@@ -158,10 +168,12 @@ const SoundRow sound_rows[] = {
 const char *const wave_uniforms[WAVE_UNIFORM_COUNT] = {"secondes", "freqX", "freqY", "ampX",
                                                        "ampY",     "speedX", "speedY"};
 
-// A picture decoded, with its screen copy when it has one.
+// A picture decoded, with its screen copy and its blue-first twin's pixels
+// when it has them.
 struct DecodedPicture {
     Image image;
     Image screen_copy;
+    Image plain_twin;
 };
 
 // The screen copy of a whole opaque picture, square with a side that
@@ -175,15 +187,27 @@ Image screen_copy_image(const OpaqueCells &cells, const Image &image) {
     return copy;
 }
 
+// The pixels of a picture's blue-first twin: its colours with red and blue
+// swapped.
+Image plain_twin_image(const Image &image) {
+    if (!IsImageValid(image)) return Image{};
+    Image twin = ImageCopy(image);
+    ImageFormat(&twin, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    swap_red_and_blue(&twin);
+    return twin;
+}
+
 // Decodes a picture and, for one drawn unblended where it can be, finds its
-// opaque cells and makes its screen copy when asked to. None of it needs the
-// GPU, so this may run on another thread.
-DecodedPicture decode_picture(const TextureEntry &entry, bool screen_copies) {
-    DecodedPicture decoded{load_image_checked(data_path(entry.file).c_str()), Image{}};
+// opaque cells. Where pictures are drawn blue first, it also makes the
+// picture's screen copy and, for one drawn plain, its twin's pixels. None of
+// it needs the GPU, so this may run on another thread.
+DecodedPicture decode_picture(const TextureEntry &entry, bool blue_first) {
+    DecodedPicture decoded{load_image_checked(data_path(entry.file).c_str()), Image{}, Image{}};
     if (OpaqueCells *cells = opaque_cells_of(entry.handle)) {
         find_opaque_cells(decoded.image, cells);
-        if (screen_copies) decoded.screen_copy = screen_copy_image(*cells, decoded.image);
+        if (blue_first) decoded.screen_copy = screen_copy_image(*cells, decoded.image);
     }
+    if (blue_first && entry.plain) decoded.plain_twin = plain_twin_image(decoded.image);
     return decoded;
 }
 
@@ -191,11 +215,11 @@ constexpr size_t PICTURE_COUNT = sizeof pictures / sizeof pictures[0];
 constexpr size_t SHEET_COUNT = sizeof sheets / sizeof sheets[0];
 
 // The pictures, then the sheets, decoded.
-std::vector<DecodedPicture> decode_pictures(bool screen_copies) {
+std::vector<DecodedPicture> decode_pictures(bool blue_first) {
     std::vector<DecodedPicture> decoded;
     decoded.reserve(PICTURE_COUNT + SHEET_COUNT);
-    for (const TextureEntry &entry : pictures) decoded.push_back(decode_picture(entry, screen_copies));
-    for (const TextureEntry &entry : sheets) decoded.push_back(decode_picture(entry, screen_copies));
+    for (const TextureEntry &entry : pictures) decoded.push_back(decode_picture(entry, blue_first));
+    for (const TextureEntry &entry : sheets) decoded.push_back(decode_picture(entry, blue_first));
     return decoded;
 }
 
@@ -209,8 +233,10 @@ void upload_textures(const TextureEntry *entries, size_t count, std::vector<Deco
         *entries[i].handle = texture_from_image_checked(picture.image);
         if (OpaqueCells *cells = opaque_cells_of(entries[i].handle))
             cells->screen_copy = load_blue_first_texture(picture.screen_copy);
+        keep_plain_twin(*entries[i].handle, load_blue_first_texture(picture.plain_twin));
         UnloadImage(picture.image);
         UnloadImage(picture.screen_copy);
+        UnloadImage(picture.plain_twin);
     }
 }
 
@@ -312,6 +338,7 @@ void forget_catalogue() {
     }
     for (const TextureEntry &entry : pictures) *entry.handle = Texture2D{};
     for (const TextureEntry &entry : sheets) *entry.handle = Texture2D{};
+    forget_plain_twins();
 }
 
 void exit_handler() {

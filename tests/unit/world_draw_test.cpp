@@ -199,6 +199,21 @@ TEST(CameraView, CoversTheWindowAtEveryZoomAndShake) {
     EXPECT_TRUE(in_view({-1e6f, -1e6f, 1, 1}));
 }
 
+// Blue-first twins (software OpenGL's fast path) only at zooms where its
+// fixed-point texture steps are exact; the zoom keys step by 0.0075 from 1.
+TEST(WorldPictures, TwinsOnlyAtZoomsTheFastPathStepsExactly) {
+    struct Case {
+        float zoom;
+        bool exact;
+    };
+    const Case cases[] = {{1.0f, true},     {2.0f, true},     {0.5f, true},  {0.25f, true}, {1.25f, false},
+                          {1.0075f, false}, {0.9925f, false}, {3.0f, false}, {0.0f, false}, {-1.0f, false}};
+    for (const Case &c : cases) EXPECT_EQ(fast_path_exact_at(c.zoom), c.exact) << "zoom " << c.zoom;
+    // Outside the world pass no twin is given.
+    EXPECT_FALSE(world_twins_exact());
+    EXPECT_EQ(world_picture(Texture2D{7, 1, 1, 1, 0}).id, 7u);
+}
+
 TEST(Crossings, AWildCornerDrawsNothingAndReadsNothingPastItsTables) {
     // Run under the address sanitizer this catches a look-up with the corner.
     grid = MapGrid{};
