@@ -1,7 +1,7 @@
 // vornash-bare: the least a raylib program of the game's window costs, to
 // time the game against on the same machine. It opens the window the way
-// the game does (the same size and flags, full screen when asked) and the
-// audio device, then clears and presents frames.
+// the game does (the same size and flags, no depth buffer, full screen when
+// asked) and the audio device, then clears and presents frames.
 //
 //   vornash-bare                  one frame, then exit: the start-up to beat
 //   vornash-bare --frames N [--fullscreen]
@@ -13,6 +13,10 @@
 
 #include "frame_times.h"
 #include "raylib.h"
+
+#if defined(PLATFORM_DESKTOP_SDL)
+#include <SDL2/SDL.h>
+#endif
 
 namespace {
 
@@ -41,6 +45,11 @@ int main(int argc, char **argv) {
         }
     }
     SetTraceLogLevel(LOG_ERROR);
+#if defined(PLATFORM_DESKTOP_SDL)
+    // Without a depth buffer, as the game's window has none (asked for the
+    // same way, before raylib starts SDL).
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
     SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
     InitWindow(WINDOW_SIDE, WINDOW_SIDE, "bare");
     InitAudioDevice();

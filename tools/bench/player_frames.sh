@@ -6,7 +6,8 @@
 # that size). Each row times the title and the main stage, 9 s into play
 # (vornash-bench --play), then the bare raylib program of the same window
 # (vornash-bare) in the same X server. Last, the start-up to the first frame
-# against the bare program's, which opens the same window and audio device.
+# shown, of the game and of the replay runner, against the bare program's,
+# which opens the same window and audio device.
 #
 #   tools/bench/player_frames.sh BUILD_DIR
 #
@@ -30,30 +31,43 @@ pinned() {
     LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=$cores taskset -c "$(IFS=,; echo "${cpus[*]:0:$cores}")" "$@"
 }
 
-# Whole runs to the first frame, the game's and the bare program's in turns,
-# in the X server this runs in.
+# The start-up to the first frame shown: from the program's launch until its
+# first frame has been handed to the display, when the preloaded
+# vornash-first-frame.so notes the time and ends the process (so that
+# closing down is left out). The game itself, the replay runner's scripted
+# start (what the tests start) and the bare program run in turns in the X
+# server this runs in, the game with a home folder of its own, so that it
+# starts from the default settings as a first start does.
 start_up() {
-    local runs=11 cores game bare
-    microseconds_of() {
-        local start
+    local runs=11 cores name
+    local home
+    home=$(mktemp -d)
+    milliseconds_to_first_frame() {
+        local stamp start
+        stamp=$(mktemp)
         start=$(date +%s%N)
-        "$@" > /dev/null 2>&1
-        echo $((($(date +%s%N) - start) / 1000))
+        HOME=$home XDG_CONFIG_HOME= XDG_DATA_HOME= FIRST_FRAME_FILE=$stamp LD_PRELOAD=$build/vornash-first-frame.so \
+            pinned "$cores" "$@" > /dev/null 2>&1
+        awk -v s="$start" '{ printf "%.2f\n", ($1 - s) / 1e6 }' "$stamp"
+        rm -f "$stamp"
     }
     median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
     for cores in 2 4; do
         [ "$cores" -gt "${#cpus[@]}" ] && continue
-        game=()
-        bare=()
+        local -A times=()
         for _ in $(seq "$runs"); do
-            game+=("$(microseconds_of pinned "$cores" ./vornash-replay --bot exit --frames 1)")
-            bare+=("$(microseconds_of pinned "$cores" ./vornash-bare)")
+            times[game]+="$(milliseconds_to_first_frame ./vornash) "
+            times[runner]+="$(milliseconds_to_first_frame ./vornash-replay --bot exit --frames 1) "
+            times[bare]+="$(milliseconds_to_first_frame ./vornash-bare) "
         done
-        awk -v g="$(printf '%s\n' "${game[@]}" | median)" -v b="$(printf '%s\n' "${bare[@]}" | median)" \
-            -v c="$cores" -v n="$runs" 'BEGIN {
-            printf "start-up to the first frame, %d cores: game %.1f ms, bare %.1f ms, %.2f x bare (medians of %d runs)\n",
-                   c, g / 1000, b / 1000, g / b, n }'
+        for name in game runner bare; do
+            times[$name]=$(tr ' ' '\n' <<< "${times[$name]}" | grep . | median)
+        done
+        awk -v g="${times[game]}" -v r="${times[runner]}" -v b="${times[bare]}" -v c="$cores" -v n="$runs" 'BEGIN {
+            printf "start-up to the first frame, %d cores: game %.1f ms (%.2f x bare), replay runner %.1f ms (%.2f x bare), bare %.1f ms (medians of %d runs)\n",
+                   c, g, g / b, r, r / b, b, n }'
     done
+    rm -rf "$home"
 }
 
 if [ "${1:-}" != "" ] && [ "${2:-}" = --start-up ]; then
