@@ -4,8 +4,10 @@
 
 #include "rlgl.h"
 
-// OpenGL's own entry point, which every desktop GL library exports; rlgl has
-// no call that stores a texture blue first.
+// OpenGL's own entry points, which every desktop GL library exports; rlgl has
+// no call that stores a texture blue first, and none that names a texture
+// without making its storage.
+extern "C" void glGenTextures(int count, unsigned int *textures);
 extern "C" void glTexImage2D(unsigned int target, int level, int internal_format, int width, int height, int border,
                              unsigned int format, unsigned int type, const void *pixels);
 
@@ -41,8 +43,12 @@ std::vector<PlainTwin> plain_twins;
 bool desktop_gl() { return rlGetVersion() == RL_OPENGL_33 || rlGetVersion() == RL_OPENGL_43; }
 
 // A colour texture stored blue first, from blue-first pixels (or none), or 0.
+// Its storage is made once, here: a texture made by raylib first would be
+// allocated and cleared in raylib's layout and then again in this one, which
+// for a screen-sized picture costs software OpenGL milliseconds.
 unsigned int blue_first_texture(int width, int height, const void *pixels) {
-    const unsigned int id = rlLoadTexture(nullptr, width, height, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 1);
+    unsigned int id = 0;
+    glGenTextures(1, &id);
     if (id == 0) return 0;
     // An unsized format with blue-first data makes the GL store the texture
     // in the data's layout.
@@ -50,6 +56,11 @@ unsigned int blue_first_texture(int width, int height, const void *pixels) {
     glTexImage2D(GL_TEXTURE_2D_TARGET, 0, GL_RGBA_BASE_FORMAT, width, height, 0, GL_BGRA_ORDER, GL_UNSIGNED_BYTE_TYPE,
                  pixels);
     rlDisableTexture();
+    // Sampled as raylib samples a texture of its own: nearest, repeating.
+    rlTextureParameters(id, RL_TEXTURE_MIN_FILTER, RL_TEXTURE_FILTER_NEAREST);
+    rlTextureParameters(id, RL_TEXTURE_MAG_FILTER, RL_TEXTURE_FILTER_NEAREST);
+    rlTextureParameters(id, RL_TEXTURE_WRAP_S, RL_TEXTURE_WRAP_REPEAT);
+    rlTextureParameters(id, RL_TEXTURE_WRAP_T, RL_TEXTURE_WRAP_REPEAT);
     return id;
 }
 
