@@ -189,6 +189,15 @@ void draw_banner(int kind) {
     if (banner_timer <= BANNER_OVER) banner_kind = -1;
 }
 
+bool screen_background_covers_picture() {
+    const Texture2D *background = screen_state == SCREEN_TITLE     ? &tex_title_bg
+                                  : screen_state == SCREEN_SUMMARY ? &tex_summary_bg
+                                                                   : nullptr;
+    return background != nullptr && opaque_cell(*background, 0) &&
+           static_cast<float>(background->width) * PICTURE_SCALE >= static_cast<float>(SCREEN_PIXELS) &&
+           static_cast<float>(background->height) * PICTURE_SCALE >= static_cast<float>(SCREEN_PIXELS);
+}
+
 void draw_summary_screen() {
     draw_background(tex_summary_bg);
     draw_banner(BANNER_SUCCESS);

@@ -23,6 +23,10 @@ void draw_controls_bar(bool in_game);
 void draw_banner(int kind);
 // The summary picture and the success words.
 void draw_summary_screen();
+// Whether the screen shown draws first an opaque background over the whole
+// picture (the title's and the summary's), which replaces every pixel drawn
+// under it.
+bool screen_background_covers_picture();
 
 // The controls line of the top-left corner for the device in use; the title
 // screen's also names what selects.

@@ -275,7 +275,10 @@ void draw_world() {
     BeginDrawing();
     BeginTextureMode(render_target);
     BeginMode2D(camera);
-    ClearBackground(BLACK);
+    // Under a background that covers the picture, clearing it first would
+    // only cost a pass over every pixel (and, in the first frame, a wait for
+    // it before the background can be copied in).
+    if (!screen_background_covers_picture()) ClearBackground(BLACK);
 
     draw_blocks();
     draw_tentacles();
