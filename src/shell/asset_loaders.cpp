@@ -112,14 +112,19 @@ Wave load_wave_checked(const char *file) {
     return Wave{};
 }
 
-Sound load_sound_checked(const char *file) {
-    Wave wave = load_wave_checked(file);
+Sound sound_from_wave_checked(const Wave &wave) {
     if (!wave.data) return Sound{};
     Sound sound = LoadSoundFromWave(wave);
-    UnloadWave(wave);
     if (IsSoundValid(sound)) return sound;
     UnloadSound(sound);
     return Sound{};
+}
+
+Sound load_sound_checked(const char *file) {
+    Wave wave = load_wave_checked(file);
+    const Sound sound = sound_from_wave_checked(wave);
+    UnloadWave(wave);
+    return sound;
 }
 
 int image_font_glyph_count(const Image &image) {
@@ -164,12 +169,10 @@ int image_font_glyph_count(const Image &image) {
     return count > 0 ? count : 0;
 }
 
-Font load_font_checked(const char *file) {
-    Image image = load_image_checked(file);
+Font font_from_image_checked(const Image &image, const char *file) {
     if (!image.data) return GetFontDefault();
     Font font{};
     if (image_font_glyph_count(image) > 0) font = LoadFontFromImage(image, MAGENTA, 32);
-    UnloadImage(image);
     if (IsFontValid(font) && IsTextureValid(font.texture)) {
         SetTextureFilter(font.texture, TEXTURE_FILTER_POINT);
         return font;
@@ -177,6 +180,13 @@ Font load_font_checked(const char *file) {
     TraceLog(LOG_WARNING, "FONT: [%s] is not an image font, using the default font", file);
     if (font.glyphs) UnloadFont(font);
     return GetFontDefault();
+}
+
+Font load_font_checked(const char *file) {
+    Image image = load_image_checked(file);
+    const Font font = font_from_image_checked(image, file);
+    UnloadImage(image);
+    return font;
 }
 
 Shader load_shader_checked(const char *fragment_file) {

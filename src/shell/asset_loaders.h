@@ -39,12 +39,18 @@ Texture2D texture_from_image_checked(const Image &image);
 Wave load_wave_checked(const char *file);
 // A sound that can be played, or an empty one (plays nothing).
 Sound load_sound_checked(const char *file);
+// The same from a wave decoded already (load_wave_checked), which is left
+// to the caller.
+Sound sound_from_wave_checked(const Wave &wave);
 // How many glyphs raylib finds in an image font drawn with a magenta key
 // colour, or 0 when the picture does not have that layout (raylib would read
 // outside it or give a font without glyphs).
 int image_font_glyph_count(const Image &image);
 // An image font, or raylib's default font (what a missing file gives).
 Font load_font_checked(const char *file);
+// The same from the font's picture decoded already (load_image_checked),
+// which is left to the caller; `file` names it in the warning.
+Font font_from_image_checked(const Image &image, const char *file);
 // A fragment shader over raylib's default vertex shader, or raylib's default
 // shader (what a missing file gives) when the file does not compile.
 Shader load_shader_checked(const char *fragment_file);

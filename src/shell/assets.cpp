@@ -5,6 +5,7 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "draw/plain_pictures.h"
@@ -68,53 +69,65 @@ bool strip_is_opaque(const Color *pixels, const Image &image, int left, int widt
     return true;
 }
 
-void find_opaque_cells(const Image &image, OpaqueCells *cells) {
-    cells->opaque.clear();
-    if (!IsImageValid(image)) return;
+// Which cells of the picture have no transparent pixel.
+std::vector<bool> find_opaque_cells(const Image &image, int cell_width) {
+    std::vector<bool> opaque;
+    if (!IsImageValid(image)) return opaque;
     Color *pixels = LoadImageColors(image);
-    if (pixels == nullptr) return;
-    const int width = cells->cell_width > 0 ? cells->cell_width : image.width;
+    if (pixels == nullptr) return opaque;
+    const int width = cell_width > 0 ? cell_width : image.width;
     for (int left = 0; left + width <= image.width; left += width)
-        cells->opaque.push_back(strip_is_opaque(pixels, image, left, width));
+        opaque.push_back(strip_is_opaque(pixels, image, left, width));
     UnloadImageColors(pixels);
+    return opaque;
 }
+
+// Where an asset is loaded: before the first frame, when the title's first
+// frame draws it or a new game's reset hands it out before that frame (the
+// cat's sheet, and a free slot's); else once that frame is shown, so that the
+// window shows the title sooner.
+enum LoadPart : bool { LATER = false, FIRST_FRAME = true };
 
 struct TextureEntry {
     Texture2D *handle;
     const char *file;
+    LoadPart part;
     // Drawn untinted, from a blue-first twin (see draw/plain_pictures.h).
     bool plain = false;
 };
 
 // Load order of the pictures before the maps.
 const TextureEntry pictures[] = {
-    {&tex_title, "gfx/tex_title.png"},
-    {&tex_title_bg, "gfx/tex_title_bg.png"},
-    {&tex_summary_bg, "gfx/tex_summary_bg.png"},
-    {&tex_pumpkin, "gfx/tex_pumpkin.png", true},
-    {&tex_tiny_pumpkin, "gfx/tex_tiny_pumpkin.png", true},
-    {&tex_smile, "gfx/tex_smile.png", true},
-    {&tex_ui, "gfx/tex_ui.png", true},
-    {&tex_ui_tab, "gfx/tex_ui_tab.png", true},
-    {&tex_cross_v, "gfx/tex_cross_v.png", true},
-    {&tex_cross_h, "gfx/tex_cross_h.png", true},
-    {&tex_tiles, "gfx/tex_tiles.png", true},
-    {&tex_buildings, "gfx/tex_buildings.png", true},
-    {&tex_emoji[0], "gfx/tex_emoji_1.png"},
-    {&tex_emoji[1], "gfx/tex_emoji_2.png"},
-    {&tex_emoji[2], "gfx/tex_emoji_3.png"},
-    {&tex_emoji[3], "gfx/tex_emoji_4.png"},
+    {&tex_title, "gfx/tex_title.png", FIRST_FRAME},
+    {&tex_title_bg, "gfx/tex_title_bg.png", FIRST_FRAME},
+    {&tex_summary_bg, "gfx/tex_summary_bg.png", LATER},
+    {&tex_pumpkin, "gfx/tex_pumpkin.png", LATER, true},
+    {&tex_tiny_pumpkin, "gfx/tex_tiny_pumpkin.png", LATER, true},
+    {&tex_smile, "gfx/tex_smile.png", LATER, true},
+    {&tex_ui, "gfx/tex_ui.png", LATER, true},
+    // The touch controls' tab, shown from the first touch on.
+    {&tex_ui_tab, "gfx/tex_ui_tab.png", FIRST_FRAME, true},
+    {&tex_cross_v, "gfx/tex_cross_v.png", LATER, true},
+    {&tex_cross_h, "gfx/tex_cross_h.png", LATER, true},
+    {&tex_tiles, "gfx/tex_tiles.png", LATER, true},
+    {&tex_buildings, "gfx/tex_buildings.png", LATER, true},
+    {&tex_emoji[0], "gfx/tex_emoji_1.png", FIRST_FRAME},
+    {&tex_emoji[1], "gfx/tex_emoji_2.png", FIRST_FRAME},
+    {&tex_emoji[2], "gfx/tex_emoji_3.png", FIRST_FRAME},
+    {&tex_emoji[3], "gfx/tex_emoji_4.png", FIRST_FRAME},
 };
 
 // Load order of the sheets after the maps.
 const TextureEntry sheets[] = {
-    {&tex_16x, "gfx/tex_16x.png", true}, {&tex_32x, "gfx/tex_32x.png", true}, {&tex_64x, "gfx/tex_64x.png", true},
-    {&box_tex, "gfx/box_tex.png"},       {&t_segment, "gfx/t_segment.png"},   {&t_border, "gfx/t_border.png"},
-    {&t_sucker, "gfx/t_sucker.png"},
+    {&tex_16x, "gfx/tex_16x.png", FIRST_FRAME, true}, {&tex_32x, "gfx/tex_32x.png", FIRST_FRAME, true},
+    {&tex_64x, "gfx/tex_64x.png", LATER, true},       {&box_tex, "gfx/box_tex.png", LATER},
+    {&t_segment, "gfx/t_segment.png", LATER},         {&t_border, "gfx/t_border.png", LATER},
+    {&t_sucker, "gfx/t_sucker.png", LATER},
 };
 
 // The built-in stages' maps, by stage number, and what the player picks to
-// play each of them.
+// play each of them. They are loaded before the first frame, which names a
+// map that cannot be read.
 const char *const map_files[] = {"gfx/map_0.png", "gfx/map_1.png"};
 const char *const map_stage_names[] = {"the tutorial", "the main stage"};
 static_assert(sizeof map_files / sizeof map_files[0] == BUILT_IN_MAP_COUNT && BUILT_IN_MAP_COUNT <= MAP_IMAGE_COUNT);
@@ -122,15 +135,17 @@ static_assert(sizeof map_files / sizeof map_files[0] == BUILT_IN_MAP_COUNT && BU
 struct FontEntry {
     Font *handle;
     const char *file;
+    LoadPart part;
 };
 
 const FontEntry fonts[] = {
-    {&font_16x_bubble, "gfx/16x_bubble.png"},
-    {&font_3x_square, "gfx/3x_square.png"},
-    {&font_7x_buck, "gfx/7x_buck.png"},
-    {&font_c_font, "gfx/c_font.png"},
+    {&font_16x_bubble, "gfx/16x_bubble.png", FIRST_FRAME},
+    {&font_3x_square, "gfx/3x_square.png", FIRST_FRAME},
+    {&font_7x_buck, "gfx/7x_buck.png", LATER},
+    {&font_c_font, "gfx/c_font.png", LATER},
 };
 
+// The shaders and the sounds are loaded later.
 constexpr const char *WAVE_SHADER_FILE = "shaders/wave.fs";
 constexpr const char *SCROLL_SHADER_FILE = "shaders/scroll_xy.fs";
 
@@ -168,10 +183,11 @@ const SoundRow sound_rows[] = {
 const char *const wave_uniforms[WAVE_UNIFORM_COUNT] = {"secondes", "freqX", "freqY", "ampX",
                                                        "ampY",     "speedX", "speedY"};
 
-// A picture decoded, with its screen copy and its blue-first twin's pixels
-// when it has them.
+// A picture decoded, with its opaque cells, its screen copy and its
+// blue-first twin's pixels for one that has them.
 struct DecodedPicture {
     Image image;
+    std::vector<bool> opaque;
     Image screen_copy;
     Image plain_twin;
 };
@@ -179,9 +195,10 @@ struct DecodedPicture {
 // The screen copy of a whole opaque picture, square with a side that
 // divides the screen's, in the render target's layout: bottom row first,
 // blue first. An empty image for any other picture.
-Image screen_copy_image(const OpaqueCells &cells, const Image &image) {
+Image screen_copy_image(const OpaqueCells &cells, const DecodedPicture &decoded) {
+    const Image &image = decoded.image;
     const bool fits = image.width > 0 && image.width == image.height && SCREEN_PIXELS % image.width == 0;
-    if (!fits || cells.cell_width != 0 || !opaque_cell(*cells.picture, 0)) return Image{};
+    if (!fits || cells.cell_width != 0 || decoded.opaque.empty() || !decoded.opaque[0]) return Image{};
     Image copy = enlarged_bottom_up(image, SCREEN_PIXELS / image.width);
     swap_red_and_blue(&copy);
     return copy;
@@ -200,12 +217,13 @@ Image plain_twin_image(const Image &image) {
 // Decodes a picture and, for one drawn unblended where it can be, finds its
 // opaque cells. Where pictures are drawn blue first, it also makes the
 // picture's screen copy and, for one drawn plain, its twin's pixels. None of
-// it needs the GPU, so this may run on another thread.
+// it needs the GPU or changes the catalogue, so this may run on another
+// thread.
 DecodedPicture decode_picture(const TextureEntry &entry, bool blue_first) {
-    DecodedPicture decoded{load_image_checked(data_path(entry.file).c_str()), Image{}, Image{}};
-    if (OpaqueCells *cells = opaque_cells_of(entry.handle)) {
-        find_opaque_cells(decoded.image, cells);
-        if (blue_first) decoded.screen_copy = screen_copy_image(*cells, decoded.image);
+    DecodedPicture decoded{load_image_checked(data_path(entry.file).c_str()), {}, Image{}, Image{}};
+    if (const OpaqueCells *cells = opaque_cells_of(entry.handle)) {
+        decoded.opaque = find_opaque_cells(decoded.image, cells->cell_width);
+        if (blue_first) decoded.screen_copy = screen_copy_image(*cells, decoded);
     }
     if (blue_first && entry.plain) decoded.plain_twin = plain_twin_image(decoded.image);
     return decoded;
@@ -214,25 +232,51 @@ DecodedPicture decode_picture(const TextureEntry &entry, bool blue_first) {
 constexpr size_t PICTURE_COUNT = sizeof pictures / sizeof pictures[0];
 constexpr size_t SHEET_COUNT = sizeof sheets / sizeof sheets[0];
 
-// The pictures, then the sheets, decoded.
-std::vector<DecodedPicture> decode_pictures(bool blue_first) {
-    std::vector<DecodedPicture> decoded;
-    decoded.reserve(PICTURE_COUNT + SHEET_COUNT);
-    for (const TextureEntry &entry : pictures) decoded.push_back(decode_picture(entry, blue_first));
-    for (const TextureEntry &entry : sheets) decoded.push_back(decode_picture(entry, blue_first));
+// One part of the catalogue read from its files and decoded: all of it that
+// needs neither the GPU nor the audio device. Each list follows its table,
+// the pictures then the sheets; an entry of the other part stays empty.
+struct DecodedPart {
+    LoadPart part;
+    std::vector<DecodedPicture> pictures;
+    std::vector<Image> fonts;
+    std::vector<Wave> waves;
+};
+
+DecodedPart decode_part(LoadPart part, bool blue_first) {
+    DecodedPart decoded{part, {}, {}, {}};
+    decoded.pictures.reserve(PICTURE_COUNT + SHEET_COUNT);
+    for (const TextureEntry &entry : pictures)
+        decoded.pictures.push_back(entry.part == part ? decode_picture(entry, blue_first) : DecodedPicture{});
+    for (const TextureEntry &entry : sheets)
+        decoded.pictures.push_back(entry.part == part ? decode_picture(entry, blue_first) : DecodedPicture{});
+    for (const FontEntry &entry : fonts)
+        decoded.fonts.push_back(entry.part == part ? load_image_checked(data_path(entry.file).c_str()) : Image{});
+    for (const SoundRow &row : sound_rows)
+        decoded.waves.push_back(part == LATER ? load_wave_checked(data_path(row.file).c_str()) : Wave{});
     return decoded;
 }
 
-// Decoding started before the window opened, when it was.
-std::future<std::vector<DecodedPicture>> pictures_ahead;
+// Decoding started before the window opened, when it was: the first part is
+// handed over as soon as it is done, the later part when the thread ends.
+std::future<DecodedPart> first_part_ahead;
+std::future<DecodedPart> later_part_ahead;
 
-// Hands decoded pictures to the GPU in the order of their entries.
-void upload_textures(const TextureEntry *entries, size_t count, std::vector<DecodedPicture> &decoded, size_t first) {
+DecodedPart decoded_part(LoadPart part) {
+    std::future<DecodedPart> &ahead = part == FIRST_FRAME ? first_part_ahead : later_part_ahead;
+    return ahead.valid() ? ahead.get() : decode_part(part, pictures_blue_first());
+}
+
+// Hands the decoded pictures of the part to the GPU in the order of their
+// entries.
+void upload_textures(const TextureEntry *entries, size_t count, DecodedPart &decoded, size_t first) {
     for (size_t i = 0; i < count; ++i) {
-        DecodedPicture &picture = decoded[first + i];
+        if (entries[i].part != decoded.part) continue;
+        DecodedPicture &picture = decoded.pictures[first + i];
         *entries[i].handle = texture_from_image_checked(picture.image);
-        if (OpaqueCells *cells = opaque_cells_of(entries[i].handle))
+        if (OpaqueCells *cells = opaque_cells_of(entries[i].handle)) {
+            cells->opaque = std::move(picture.opaque);
             cells->screen_copy = load_blue_first_texture(picture.screen_copy);
+        }
         keep_plain_twin(*entries[i].handle, load_blue_first_texture(picture.plain_twin));
         UnloadImage(picture.image);
         UnloadImage(picture.screen_copy);
@@ -240,34 +284,17 @@ void upload_textures(const TextureEntry *entries, size_t count, std::vector<Deco
     }
 }
 
-// Every sound is loaded before any is tuned.
-void load_sound_files() {
-    for (const SoundRow &row : sound_rows) sounds[row.slot] = load_sound_checked(data_path(row.file).c_str());
+void load_fonts(DecodedPart &decoded) {
+    for (size_t i = 0; i < sizeof fonts / sizeof fonts[0]; ++i) {
+        if (fonts[i].part != decoded.part) continue;
+        *fonts[i].handle = font_from_image_checked(decoded.fonts[i], data_path(fonts[i].file).c_str());
+        UnloadImage(decoded.fonts[i]);
+    }
 }
 
-}  // namespace
-
-void start_decoding_pictures() {
-    // The browser build has no threads: there the pictures are decoded when
-    // the catalogue is loaded.
-#if !defined(__EMSCRIPTEN__)
-    // Only desktop OpenGL builds have threads, and they all blit into a
-    // blue-first target.
-    pictures_ahead = std::async(std::launch::async, decode_pictures, pictures_blue_first());
-#endif
-}
-
-void load_catalogue() {
-    std::vector<DecodedPicture> images =
-        pictures_ahead.valid() ? pictures_ahead.get() : decode_pictures(pictures_blue_first());
-    upload_textures(pictures, PICTURE_COUNT, images, 0);
-    for (int32_t stage = 0; stage < BUILT_IN_MAP_COUNT; ++stage) map_images[stage] = load_stage_map(stage);
-    upload_textures(sheets, SHEET_COUNT, images, PICTURE_COUNT);
-
-    for (const FontEntry &entry : fonts) *entry.handle = load_font_checked(data_path(entry.file).c_str());
-
-    // A shader that did not load is raylib's default one: it has none of
-    // these uniforms, so its locations stay -1 and nothing is set on it.
+// A shader that did not load is raylib's default one: it has none of these
+// uniforms, so its locations stay -1 and nothing is set on it.
+void load_shaders() {
     wave_shader = load_shader_checked(data_path(WAVE_SHADER_FILE).c_str());
     const bool wave_loaded = shader_loaded(wave_shader);
     for (int i = 0; i < WAVE_UNIFORM_COUNT; ++i)
@@ -278,11 +305,70 @@ void load_catalogue() {
     const bool scroll_loaded = shader_loaded(scroll_shader);
     scroll_locs[0] = scroll_loaded ? GetShaderLocation(scroll_shader, "offset_x") : -1;
     scroll_locs[1] = scroll_loaded ? GetShaderLocation(scroll_shader, "offset_y") : -1;
+}
 
-    load_sounds_quietly(load_sound_files);
+// Every sound is loaded before any is tuned.
+void load_sounds(DecodedPart &decoded) {
+    load_sounds_quietly([&] {
+        for (size_t i = 0; i < sizeof sound_rows / sizeof sound_rows[0]; ++i) {
+            sounds[sound_rows[i].slot] = sound_from_wave_checked(decoded.waves[i]);
+            UnloadWave(decoded.waves[i]);
+            decoded.waves[i] = Wave{};
+        }
+    });
     for (const SoundRow &row : sound_rows) {
         if (!row.keeps_defaults) set_sound(row.slot, row.pitch, row.volume);
     }
+}
+
+// Whether the later part is still to be loaded: from the start-up that
+// loaded the first part until finish_loading_catalogue.
+bool later_part_due = false;
+
+// What the first frame needs, the decoded first part on the GPU; the maps,
+// which that frame names when one cannot be read, on the way.
+void load_first_frame_catalogue() {
+    DecodedPart first = decoded_part(FIRST_FRAME);
+    upload_textures(pictures, PICTURE_COUNT, first, 0);
+    for (int32_t stage = 0; stage < BUILT_IN_MAP_COUNT; ++stage) map_images[stage] = load_stage_map(stage);
+    upload_textures(sheets, SHEET_COUNT, first, PICTURE_COUNT);
+    load_fonts(first);
+    later_part_due = true;
+}
+
+}  // namespace
+
+void start_decoding_catalogue() {
+    // The browser build has no threads: there each part is decoded when it
+    // is loaded.
+#if !defined(__EMSCRIPTEN__)
+    // Only desktop OpenGL builds have threads, and they all blit into a
+    // blue-first target.
+    const bool blue_first = pictures_blue_first();
+    std::promise<DecodedPart> first_part;
+    first_part_ahead = first_part.get_future();
+    later_part_ahead = std::async(std::launch::async, [first_part = std::move(first_part), blue_first]() mutable {
+        first_part.set_value(decode_part(FIRST_FRAME, blue_first));
+        return decode_part(LATER, blue_first);
+    });
+#endif
+}
+
+
+void finish_loading_catalogue() {
+    if (!later_part_due) return;
+    later_part_due = false;
+    DecodedPart later = decoded_part(LATER);
+    upload_textures(pictures, PICTURE_COUNT, later, 0);
+    upload_textures(sheets, SHEET_COUNT, later, PICTURE_COUNT);
+    load_fonts(later);
+    load_shaders();
+    load_sounds(later);
+}
+
+void load_catalogue() {
+    load_first_frame_catalogue();
+    finish_loading_catalogue();
 }
 
 Image load_stage_map(int32_t stage) {
@@ -339,6 +425,7 @@ void forget_catalogue() {
     for (const TextureEntry &entry : pictures) *entry.handle = Texture2D{};
     for (const TextureEntry &entry : sheets) *entry.handle = Texture2D{};
     forget_plain_twins();
+    later_part_due = false;
 }
 
 void exit_handler() {
@@ -348,8 +435,8 @@ void exit_handler() {
 void start_up() {
     SetTraceLogLevel(GAME_LOG_LEVEL);
     // Opening the window keeps one core busy for most of the start-up; the
-    // pictures are decoded meanwhile.
-    start_decoding_pictures();
+    // files are read and decoded meanwhile.
+    start_decoding_catalogue();
     open_game_window();
     watch_display_connection();
     screen_size = Vector2{static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
@@ -358,7 +445,7 @@ void start_up() {
     open_audio_device();
     HideCursor();
     render_target = load_picture_target(SCREEN_PIXELS);
-    load_catalogue();
+    load_first_frame_catalogue();
     build_animation_table();
 
     const char *name = seam.gamepad_name(0);

@@ -1,5 +1,6 @@
-// The asset catalogue: every picture, font, shader and sound, loaded once at
-// start-up into these handles and kept for the whole run.
+// The asset catalogue: every picture, font, shader and sound, loaded once
+// into these handles (what the first frame needs at start-up, the rest once
+// it is shown) and kept for the whole run.
 #pragma once
 
 #include <cstdint>
@@ -43,14 +44,21 @@ constexpr int SCREEN_PIXELS = 1024;
 extern RenderTexture2D render_target;
 extern Vector2 screen_size;
 
-// Opens the window and the audio device and loads the whole catalogue from
-// the data folder; afterwards the screen flow can run.
+// Opens the window and the audio device and loads from the data folder the
+// part of the catalogue that the title's first frame draws, and the maps;
+// afterwards the screen flow can run. The rest follows after that frame.
 void start_up();
-// Starts decoding the picture files on another thread, so that they are
-// ready when the catalogue is loaded.
-void start_decoding_pictures();
-// Loads the textures, maps, fonts, shaders and sounds (needs a window); the
-// pictures are decoded here unless their decoding was started earlier.
+// Loads the rest of the catalogue after start-up, once: the frame driver
+// calls it when the first frame is shown, and loading a stage calls it
+// before, since a stage's entities take their pictures when they appear.
+// Does nothing before start-up or when all of it is loaded.
+void finish_loading_catalogue();
+// Starts reading and decoding the catalogue's files on another thread, so
+// that they are ready when the catalogue is loaded.
+void start_decoding_catalogue();
+// Loads the whole catalogue (needs a window): textures, maps, fonts, shaders
+// and sounds; the files are decoded here unless their decoding was started
+// earlier.
 void load_catalogue();
 // A built-in stage's map from the data folder. One that cannot be read (cut
 // short, not a picture, a folder or a pipe in its place) is an empty image:

@@ -29,7 +29,7 @@ void silence_alsa() {}
 #endif
 
 // Runs `work` with raylib's log cut down to errors, then restores it.
-void with_errors_only(void (*work)()) {
+void with_errors_only(const std::function<void()> &work) {
     SetTraceLogLevel(LOG_ERROR);
     work();
     SetTraceLogLevel(GAME_LOG_LEVEL);
@@ -46,7 +46,7 @@ void open_audio_device() {
     }
 }
 
-void load_sounds_quietly(void (*load)()) {
+void load_sounds_quietly(const std::function<void()> &load) {
     if (IsAudioDeviceReady()) {
         load();
     } else {

@@ -8,6 +8,7 @@
 #include "player/cat.h"
 #include "player/input_device.h"
 #include "raylib.h"
+#include "shell/assets.h"
 #include "shell/frame_time.h"
 #include "shell/pointer.h"
 #include "shell/screen_state.h"
@@ -85,6 +86,8 @@ void run_frame() {
         if (drawing_enabled) draw_world();
     }
     if (seam.frame_drawn) seam.frame_drawn();
+    // The first frame is on the screen: the rest of the catalogue follows.
+    finish_loading_catalogue();
 }
 
 // Simulation time does not depend on the display rate: a slow frame runs

@@ -212,6 +212,8 @@ void fill_stage_table() {
 }
 
 void reset_stage(int32_t stage) {
+    // The entities take their pictures when they appear.
+    finish_loading_catalogue();
     if (game.pumpkin_slot != -1) kill_entity(static_cast<uint32_t>(game.pumpkin_slot));
     if (game.smile_slot != -1) kill_entity(static_cast<uint32_t>(game.smile_slot));
     for (int32_t slot = 0; slot < ENTITY_COUNT; ++slot) {

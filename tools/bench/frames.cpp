@@ -67,6 +67,7 @@ void bench_scene(const char *name, const RenderTexture2D &picture) {
 void bench_frames() {
     drawing_enabled = true;
     start_up();
+    finish_loading_catalogue();
     SetTargetFPS(0);
     ClearWindowState(FLAG_VSYNC_HINT);
     const RenderTexture2D picture = LoadRenderTexture(BARE_PICTURE, BARE_PICTURE);

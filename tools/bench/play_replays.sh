@@ -10,11 +10,13 @@
 #
 # The replays play the main stage and the tutorial at zoom 1, zoomed far out
 # and zoomed in, with stalls and slow frames that run many steps at once.
+# Each begins on the title, whose first frame is shot too: it is drawn
+# before the rest of the catalogue has been loaded.
 set -u
 build=$(realpath "$1")
 out=$(realpath -m "$2")
 replays=$(dirname "$(realpath "$0")")/replays
-frames="50 120 200 300 420 520 640 760 900 1000 1100 1250 1500 1700"
+frames="1 50 120 200 300 420 520 640 760 900 1000 1100 1250 1500 1700"
 status=0
 for replay in "$replays"/*.replay; do
     name=$(basename "$replay" .replay)
