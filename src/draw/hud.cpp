@@ -5,6 +5,7 @@
 
 #include "draw/plain_pictures.h"
 #include "draw/sprites.h"
+#include "draw/world_draw.h"
 #include "player/actions.h"
 #include "player/input_device.h"
 #include "player/key_bindings.h"
@@ -53,9 +54,33 @@ void draw_ui_cell(const Texture2D &sheet, float cell_x, float x, float y, Color 
 float left_segment_x(int32_t k) { return LEFT_SEGMENT_X - SEGMENT_PITCH * k; }
 float right_segment_x(int32_t k) { return RIGHT_SEGMENT_X + SEGMENT_PITCH * k; }
 
-void draw_shades() {
+void draw_shade_gradients() {
     DrawRectangleGradientV(0, 0, SCREEN_PIXELS, static_cast<int>(SHADE_HEIGHT), SHADE_OPAQUE, SHADE_CLEAR);
     DrawRectangleGradientV(0, SCREEN_PIXELS - static_cast<int>(SHADE_HEIGHT), SCREEN_PIXELS, static_cast<int>(SHADE_HEIGHT), SHADE_CLEAR, SHADE_OPAQUE);
+}
+
+// The shades' gradients drawn once, unblended, into a picture of their own,
+// which then holds the very colours and opacities the gradients give each
+// pixel: drawn from it through the plain shader they blend over the world
+// the same, on software OpenGL's fast path. Made before the first frame
+// that shows the HUD, where pictures are drawn blue first, then kept.
+RenderTexture2D shades_picture{};
+bool shades_picture_tried = false;
+
+void draw_shades() {
+    if (shades_picture.id == 0) {
+        draw_shade_gradients();
+        return;
+    }
+    // The picture's rows are kept bottom first: the top shade is its last rows.
+    constexpr float side = SCREEN_PIXELS;
+    const Rectangle top = {0, side - SHADE_HEIGHT, side, -SHADE_HEIGHT};
+    const Rectangle bottom = {0, 0, side, -SHADE_HEIGHT};
+    begin_plain_pictures();
+    DrawTexturePro(shades_picture.texture, top, Rectangle{0, 0, side, SHADE_HEIGHT}, Vector2{0, 0}, 0.0f, WHITE);
+    DrawTexturePro(shades_picture.texture, bottom, Rectangle{0, side - SHADE_HEIGHT, side, SHADE_HEIGHT}, Vector2{0, 0},
+                   0.0f, WHITE);
+    end_plain_pictures();
 }
 
 // The tiny pumpkin between the meter's two rows of empty segments, all
@@ -222,6 +247,19 @@ bool hud_covers(Rectangle area) {
         if (CheckCollisionRecs(area, r)) return true;
     }
     return false;
+}
+
+void prepare_hud() {
+    if (shades_picture_tried || !IsWindowReady() || !pictures_blue_first()) return;
+    shades_picture_tried = true;
+    shades_picture = load_picture_target(SCREEN_PIXELS);
+    if (shades_picture.id == 0) return;
+    BeginTextureMode(shades_picture);
+    ClearBackground(BLANK);
+    begin_unblended();
+    draw_shade_gradients();
+    end_unblended();
+    EndTextureMode();
 }
 
 void draw_hud() {

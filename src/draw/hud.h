@@ -7,6 +7,9 @@
 
 #include "sim/meter.h"
 
+// Makes what draw_hud keeps drawn from one frame to the next: call it
+// outside any drawing, before frames that show the HUD.
+void prepare_hud();
 // The shades, the meter with its sparks, the four action gauges and the people count.
 void draw_hud();
 // Whether a part of the screen lies under the HUD's shades, meter or gauges.

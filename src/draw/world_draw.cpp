@@ -271,6 +271,7 @@ void draw_world() {
     view_area = debug_overlay || nav_debug ? WHOLE_WORLD : camera_view();
     twins_in_view = camera.rotation == 0.0f && fast_path_exact_at(camera.zoom);
     read_cover_pixels();
+    if (screen_state == SCREEN_PLAYING) prepare_hud();
 
     BeginDrawing();
     BeginTextureMode(render_target);
