@@ -1,6 +1,9 @@
 #include "shell/window.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "raylib.h"
 #include "shell/asset_loaders.h"
@@ -47,6 +50,18 @@ FrameBorders frame_borders() {
     FrameBorders b{0, 0, 0, 0};
     if (SDL_GetWindowBordersSize(sdl_window(), &b.top, &b.left, &b.bottom, &b.right) != 0) return FrameBorders{};
     return b;
+}
+
+// Without a display to reach (no DISPLAY, the X server gone) SDL falls back
+// to a driver that draws off any screen, and the game would run unseen and
+// unstoppable. Such a driver counts only when asked for by name.
+constexpr const char *NO_DISPLAY_MESSAGE =
+    "vornash: no display to open the game's window on; start it from a desktop (is DISPLAY set?)";
+
+bool on_a_screen(const char *driver) {
+    const char *asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && *asked != '\0') return true;
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
 // raylib hands SDL an RGBA picture with its channel masks in the wrong byte
@@ -109,7 +124,13 @@ void open_game_window() {
     // fast path, which is most of what presenting the picture costs there.
     // SDL takes the request once its video is up; raylib's own start of SDL
     // then finds it running and keeps the request.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !on_a_screen(SDL_GetCurrentVideoDriver())) {
+        std::printf("%s\n", NO_DISPLAY_MESSAGE);
+        std::fflush(stdout);
+        // Nothing is saved yet; the files being decoded meanwhile are dropped.
+        std::_Exit(1);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 #endif
     SetConfigFlags(FLAG_VSYNC_HINT | FLAG_WINDOW_RESIZABLE);
     InitWindow(SCREEN_PIXELS, SCREEN_PIXELS, WINDOW_TITLE);

@@ -233,6 +233,13 @@ command_line)
     [ "$lone_status" -ne 0 ] || fail "a lone binary without data exits with 0"
     [ "$(wc -l < "$work/lone.out")" -eq 1 ] || fail "a lone binary prints more than one line"
     grep -q "$work/lone/bin/" "$work/lone.out" || fail "the message does not name the folder looked in"
+    # With no display to reach the game says so and ends, rather than running
+    # unseen; the limit only keeps a game that never ends from hanging the test.
+    timeout 120 "$build/vornash" > "$work/no_display.out" 2>&1
+    no_display_status=$?
+    [ "$no_display_status" -eq 1 ] || fail "without a display the game ended with $no_display_status, not 1"
+    grep -q -x "vornash: no display to open the game's window on; start it from a desktop (is DISPLAY set?)" \
+        "$work/no_display.out" || fail "without a display the game said: $(cat "$work/no_display.out")"
     # The stage list: the examples beside the build, then a stage of the player's own.
     mkdir -p "$work/data/vornash/stages"
     cp "$src/examples/long_street.png" "$work/data/vornash/stages/my_street.png"
@@ -250,7 +257,7 @@ command_line)
     printf 'start 99 99\n' > "$work/no_start.stage"
     "$build/vornash" --share-link "$work/no_start.png" > "$work/refused.out" 2>&1 && fail "a stage with problems got a link"
     grep -q "no_start.stage:1:" "$work/refused.out" || fail "the refused stage's problem is not named: $(cat "$work/refused.out")"
-    echo "PASS: help, version, an unknown option, a lone binary, the stage list and stage links, all without a window"
+    echo "PASS: help, version, an unknown option, a lone binary, no display, the stage list and stage links, all without a window"
     ;;
 *)
     echo "unknown case $case_name"
