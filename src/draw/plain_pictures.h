@@ -4,10 +4,11 @@
 // as the window is, from a picture stored blue first too, and with a
 // fragment shader that does nothing but sample the picture. The picture the
 // game draws into is made that way, and the pictures drawn untinted (blocks,
-// crossings, sprites and the HUD's pictures at full opacity, the finished
-// picture) go through such a shader from blue-first twins of their sheets. The fast path steps texture coordinates in fixed
-// point, so a picture standing between pixels may take a neighbouring
-// texel's colour at a few pixels; a GL without it draws as before.
+// crossings, sprites and the HUD's pictures at full opacity, the shades, the
+// finished picture) go through such a shader, from blue-first twins of their
+// sheets. The fast path steps texture coordinates in fixed point, so a
+// picture standing between pixels may take a neighbouring texel's colour at
+// a few pixels; a GL without it draws as before.
 #pragma once
 
 #include "raylib.h"
