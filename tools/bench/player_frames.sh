@@ -37,9 +37,11 @@ pinned() {
 # closing down is left out). The game itself, the replay runner's scripted
 # start (what the tests start) and the bare program run in turns in the X
 # server this runs in, the game with a home folder of its own, so that it
-# starts from the default settings as a first start does.
+# starts from the default settings as a first start does; then the game and
+# the bare program again with Mesa's shader cache off, as at the very first
+# start.
 start_up() {
-    local runs=11 cores name
+    local runs=11 first_runs=5 cores name
     local home
     home=$(mktemp -d)
     milliseconds_to_first_frame() {
@@ -66,6 +68,19 @@ start_up() {
         awk -v g="${times[game]}" -v r="${times[runner]}" -v b="${times[bare]}" -v c="$cores" -v n="$runs" 'BEGIN {
             printf "start-up to the first frame, %d cores: game %.1f ms (%.2f x bare), replay runner %.1f ms (%.2f x bare), bare %.1f ms (medians of %d runs)\n",
                    c, g, g / b, r, r / b, b, n }'
+        # A player's very first start, before software OpenGL has cached the
+        # code it compiles for each way of drawing the first frame uses.
+        local -A first=()
+        for _ in $(seq "$first_runs"); do
+            first[game]+="$(MESA_SHADER_CACHE_DISABLE=true milliseconds_to_first_frame ./vornash) "
+            first[bare]+="$(MESA_SHADER_CACHE_DISABLE=true milliseconds_to_first_frame ./vornash-bare) "
+        done
+        for name in game bare; do
+            first[$name]=$(tr ' ' '\n' <<< "${first[$name]}" | grep . | median)
+        done
+        awk -v g="${first[game]}" -v b="${first[bare]}" -v n="$first_runs" 'BEGIN {
+            printf "  with nothing cached, as at the first start: game %.1f ms (%.2f x bare), bare %.1f ms (medians of %d runs)\n",
+                   g, g / b, b, n }'
     done
     rm -rf "$home"
 }
