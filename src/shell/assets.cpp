@@ -13,6 +13,7 @@
 #include "shell/audio_start.h"
 #include "shell/data_folder.h"
 #include "shell/display_loss.h"
+#include "shell/pointer.h"
 #include "shell/seam.h"
 #include "shell/sound.h"
 #include "shell/window.h"
@@ -278,9 +279,16 @@ void upload_textures(const TextureEntry *entries, size_t count, DecodedPart &dec
             cells->screen_copy = load_blue_first_texture(picture.screen_copy);
         }
         keep_plain_twin(*entries[i].handle, load_blue_first_texture(picture.plain_twin));
+    }
+}
+
+// The decoded pixels of a part, once they are on the GPU.
+void free_decoded_pictures(DecodedPart &decoded) {
+    for (DecodedPicture &picture : decoded.pictures) {
         UnloadImage(picture.image);
         UnloadImage(picture.screen_copy);
         UnloadImage(picture.plain_twin);
+        picture = DecodedPicture{};
     }
 }
 
@@ -324,6 +332,9 @@ void load_sounds(DecodedPart &decoded) {
 // Whether the later part is still to be loaded: from the start-up that
 // loaded the first part until finish_loading_catalogue.
 bool later_part_due = false;
+// The first part's pixels, uploaded at start-up and freed with the later
+// part: the first frame waits for no freeing.
+DecodedPart first_part_uploaded{};
 
 // What the first frame needs, the decoded first part on the GPU; the maps,
 // which that frame names when one cannot be read, on the way.
@@ -333,6 +344,7 @@ void load_first_frame_catalogue() {
     for (int32_t stage = 0; stage < BUILT_IN_MAP_COUNT; ++stage) map_images[stage] = load_stage_map(stage);
     upload_textures(sheets, SHEET_COUNT, first, PICTURE_COUNT);
     load_fonts(first);
+    first_part_uploaded = std::move(first);
     later_part_due = true;
 }
 
@@ -361,6 +373,8 @@ void finish_loading_catalogue() {
     DecodedPart later = decoded_part(LATER);
     upload_textures(pictures, PICTURE_COUNT, later, 0);
     upload_textures(sheets, SHEET_COUNT, later, PICTURE_COUNT);
+    free_decoded_pictures(later);
+    free_decoded_pictures(first_part_uploaded);
     load_fonts(later);
     load_shaders();
     load_sounds(later);
@@ -425,7 +439,26 @@ void forget_catalogue() {
     for (const TextureEntry &entry : pictures) *entry.handle = Texture2D{};
     for (const TextureEntry &entry : sheets) *entry.handle = Texture2D{};
     forget_plain_twins();
+    free_decoded_pictures(first_part_uploaded);
     later_part_due = false;
+}
+
+namespace {
+
+// Whether the window still waits for its icon and the hidden cursor, which
+// come after the first frame is shown: the player sees that frame no later
+// for them.
+bool window_dressing_due = false;
+
+}  // namespace
+
+void finish_start_up() {
+    if (window_dressing_due) {
+        window_dressing_due = false;
+        set_window_icon("icons/vornash_64.png");
+        hide_cursor_after_first_frame();
+    }
+    finish_loading_catalogue();
 }
 
 void exit_handler() {
@@ -441,11 +474,10 @@ void start_up() {
     watch_display_connection();
     screen_size = Vector2{static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
     fit_window_to_screen();
-    set_window_icon("icons/vornash_64.png");
     open_audio_device();
-    HideCursor();
     render_target = load_picture_target(SCREEN_PIXELS);
     load_first_frame_catalogue();
+    window_dressing_due = true;
     build_animation_table();
 
     const char *name = seam.gamepad_name(0);

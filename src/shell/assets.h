@@ -53,6 +53,9 @@ void start_up();
 // before, since a stage's entities take their pictures when they appear.
 // Does nothing before start-up or when all of it is loaded.
 void finish_loading_catalogue();
+// Once the first frame is shown: the window's icon, the cursor hidden, then
+// the rest of the catalogue. The frame driver calls it after every frame.
+void finish_start_up();
 // Starts reading and decoding the catalogue's files on another thread, so
 // that they are ready when the catalogue is loaded.
 void start_decoding_catalogue();

@@ -86,8 +86,8 @@ void run_frame() {
         if (drawing_enabled) draw_world();
     }
     if (seam.frame_drawn) seam.frame_drawn();
-    // The first frame is on the screen: the rest of the catalogue follows.
-    finish_loading_catalogue();
+    // The first frame is on the screen: the rest of the start-up follows.
+    finish_start_up();
 }
 
 // Simulation time does not depend on the display rate: a slow frame runs

@@ -43,6 +43,10 @@ void follow_cursor(bool mouse_moved) {
 
 }  // namespace
 
+void hide_cursor_after_first_frame() {
+    if (!cursor_shown) seam.show_cursor(false);
+}
+
 void forget_pointer() {
     pointer = Pointer{};
     last_mouse = Vector2{};

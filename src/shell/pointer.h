@@ -24,6 +24,10 @@ extern Pointer pointer;
 // while the mouse moves and hidden in play after a moment still.
 void read_pointer();
 
+// The cursor is taken as hidden from the start but is hidden only once the
+// first frame is shown: hides it then, unless the mouse has moved since.
+void hide_cursor_after_first_frame();
+
 // Forgets where the pointer was and takes the cursor as hidden, as at
 // start-up (for a new run of the game, as tests make).
 void forget_pointer();

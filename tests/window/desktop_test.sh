@@ -90,6 +90,8 @@ check_quiet_start() {
     grep -q -x 'Axis count   = 0' "$1" || fail "no gamepad lines"
 }
 
+has_icon() { xprop -id "$wid" -notype 32c _NET_WM_ICON | grep -q '= 64, 64,'; }
+
 start_game_from() {
     (cd "$1" && exec "${@:2}") > "$work/game.out" 2>&1 &
     game=$!
@@ -107,7 +109,8 @@ window_fits_and_letterboxes)
     # openbox frames it with a 20-pixel title bar and a 5-pixel bottom edge:
     # the largest square that fits 768 is 743, centred on the 1366 width.
     wait_for_geometry "311 20 743 743"
-    xprop -id "$wid" -notype 32c _NET_WM_ICON | grep -q '= 64, 64,' || fail "the window has no 64 x 64 icon"
+    # The icon is set once the first frame is shown.
+    wait_until "the window has no 64 x 64 icon" has_icon
     # Down, then Z, which acts when it is let go: START GAME.
     hold_for_a_frame Down "$work" "$checker"
     press_until z "Z did not start the stage" screen_right fitted --hud
