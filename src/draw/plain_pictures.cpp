@@ -95,22 +95,43 @@ Texture2D load_blue_first_texture(const Image &swapped) {
     return id != 0 ? Texture2D{id, swapped.width, swapped.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8} : Texture2D{};
 }
 
-RenderTexture2D load_picture_target(int side) {
-    if (!desktop_gl()) return LoadRenderTexture(side, side);
+namespace {
+
+// A blue-first picture target of `side` pixels starting with `pixels` (or
+// undefined ones when null); an empty one where the GL cannot make it.
+RenderTexture2D blue_first_target(int side, const void *pixels) {
     RenderTexture2D target{};
     target.id = rlLoadFramebuffer();
-    const unsigned int colour = target.id != 0 ? blue_first_texture(side, side, nullptr) : 0;
+    const unsigned int colour = target.id != 0 ? blue_first_texture(side, side, pixels) : 0;
     if (colour != 0) rlFramebufferAttach(target.id, colour, RL_ATTACHMENT_COLOR_CHANNEL0, RL_ATTACHMENT_TEXTURE2D, 0);
     if (colour == 0 || !rlFramebufferComplete(target.id)) {
         if (colour != 0) rlUnloadTexture(colour);
         if (target.id != 0) rlUnloadFramebuffer(target.id);
-        return LoadRenderTexture(side, side);
+        return RenderTexture2D{};
     }
     target.texture = Texture2D{colour, side, side, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
     // Drawn only within its bounds: clamping changes no sampled pixel, and
     // a filtered copy's edges take their own colour, not the far side's.
     SetTextureWrap(target.texture, TEXTURE_WRAP_CLAMP);
     return target;
+}
+
+}  // namespace
+
+RenderTexture2D load_picture_target(int side) {
+    if (!desktop_gl()) return LoadRenderTexture(side, side);
+    const RenderTexture2D target = blue_first_target(side, nullptr);
+    return target.id != 0 ? target : LoadRenderTexture(side, side);
+}
+
+bool load_picture_target_holding(const Image &swapped, RenderTexture2D &target) {
+    if (!desktop_gl() || !IsImageValid(swapped) || swapped.format != PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 ||
+        swapped.mipmaps != 1 || swapped.width != swapped.height)
+        return false;
+    const RenderTexture2D made = blue_first_target(swapped.width, swapped.data);
+    if (made.id == 0) return false;
+    target = made;
+    return true;
 }
 
 void begin_plain_pictures() {

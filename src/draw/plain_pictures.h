@@ -19,6 +19,11 @@ bool pictures_blue_first();
 // A square render target of `side` pixels with no depth buffer, stored blue
 // first where pictures_blue_first().
 RenderTexture2D load_picture_target(int side);
+// A picture target as load_picture_target makes it, holding the pixels of
+// `swapped` (as load_blue_first_texture takes them) from the start: one
+// upload, where copying them in would need a texture of their own first.
+// False, and `target` untouched, where the pixels cannot be taken so.
+bool load_picture_target_holding(const Image &swapped, RenderTexture2D &target);
 // The texture of an R8G8B8A8 image whose red and blue were swapped, stored
 // blue first so that it is copied into a picture target as it is; an empty
 // texture where targets are not blue first or the image is not of that kind.

@@ -65,12 +65,19 @@ constexpr const char *CONTINUE_PROMPTS[] = {"[ PRESS 'Z' TO CONTINUE ]", "[ PRES
 
 float pulse() { return static_cast<float>(std::sin(pulse_angle * DEG)); }
 
+// The background the render target holds since it was made, until the
+// frame after has been drawn; 0 for none.
+unsigned int background_from_start = 0;
+
 // A background over the whole screen: copied in when it has no transparent
 // pixel (a blit of its screen copy, or drawn unblended), else drawn blended.
+// Nothing is drawn before it, so a target already holding it is kept.
 void draw_background(const Texture2D &picture) {
     const bool opaque = opaque_cell(picture, 0);
     const bool fills_screen = static_cast<float>(picture.width) * PICTURE_SCALE == static_cast<float>(SCREEN_PIXELS);
-    if (opaque && fills_screen && blit_over_target(screen_copy(picture), render_target)) return;
+    const bool in_target = picture.id != 0 && picture.id == background_from_start;
+    background_from_start = 0;
+    if (opaque && fills_screen && (in_target || blit_over_target(screen_copy(picture), render_target))) return;
     begin_plain_pictures();
     if (opaque) begin_unblended();
     DrawTextureEx(picture, Vector2{0, 0}, 0.0f, PICTURE_SCALE, WHITE);
@@ -188,6 +195,10 @@ void draw_banner(int kind) {
     }
     if (banner_timer <= BANNER_OVER) banner_kind = -1;
 }
+
+void background_in_target_from_start(const Texture2D &background) { background_from_start = background.id; }
+
+void forget_background_in_target() { background_from_start = 0; }
 
 bool screen_background_covers_picture() {
     const Texture2D *background = screen_state == SCREEN_TITLE     ? &tex_title_bg

@@ -27,6 +27,11 @@ void draw_summary_screen();
 // picture (the title's and the summary's), which replaces every pixel drawn
 // under it.
 bool screen_background_covers_picture();
+// The render target was made holding `background` as draw_background puts
+// it there: the next frame's draw_background of it leaves the target as it
+// is. Only until that frame has been drawn.
+void background_in_target_from_start(const Texture2D &background);
+void forget_background_in_target();
 
 // The controls line of the top-left corner for the device in use; the title
 // screen's also names what selects.

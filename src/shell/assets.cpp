@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/plain_pictures.h"
+#include "draw/screens.h"
 #include "shell/asset_loaders.h"
 #include "shell/audio_start.h"
 #include "shell/data_folder.h"
@@ -268,18 +269,36 @@ DecodedPart decoded_part(LoadPart part) {
 }
 
 // Hands the decoded pictures of the part to the GPU in the order of their
-// entries.
-void upload_textures(const TextureEntry *entries, size_t count, DecodedPart &decoded, size_t first) {
+// entries; their screen copies too unless `with_screen_copies` is false.
+void upload_textures(const TextureEntry *entries, size_t count, DecodedPart &decoded, size_t first,
+                     bool with_screen_copies) {
     for (size_t i = 0; i < count; ++i) {
         if (entries[i].part != decoded.part) continue;
         DecodedPicture &picture = decoded.pictures[first + i];
         *entries[i].handle = texture_from_image_checked(picture.image);
         if (OpaqueCells *cells = opaque_cells_of(entries[i].handle)) {
             cells->opaque = std::move(picture.opaque);
-            cells->screen_copy = load_blue_first_texture(picture.screen_copy);
+            if (with_screen_copies) cells->screen_copy = load_blue_first_texture(picture.screen_copy);
         }
         keep_plain_twin(*entries[i].handle, load_blue_first_texture(picture.plain_twin));
     }
+}
+
+// The screen copies upload_textures left out.
+void upload_screen_copies(const TextureEntry *entries, size_t count, const DecodedPart &decoded, size_t first) {
+    for (size_t i = 0; i < count; ++i) {
+        if (entries[i].part != decoded.part) continue;
+        if (OpaqueCells *cells = opaque_cells_of(entries[i].handle))
+            cells->screen_copy = load_blue_first_texture(decoded.pictures[first + i].screen_copy);
+    }
+}
+
+// The decoded screen copy of the picture `handle` in the part, or null.
+const Image *decoded_screen_copy(const DecodedPart &decoded, const Texture2D *handle) {
+    for (size_t i = 0; i < PICTURE_COUNT; ++i) {
+        if (pictures[i].handle == handle && pictures[i].part == decoded.part) return &decoded.pictures[i].screen_copy;
+    }
+    return nullptr;
 }
 
 // The decoded pixels of a part, once they are on the GPU.
@@ -332,17 +351,18 @@ void load_sounds(DecodedPart &decoded) {
 // Whether the later part is still to be loaded: from the start-up that
 // loaded the first part until finish_loading_catalogue.
 bool later_part_due = false;
-// The first part's pixels, uploaded at start-up and freed with the later
-// part: the first frame waits for no freeing.
+// The first part's pixels, uploaded at start-up but for their screen copies,
+// which follow with the later part; then freed: the first frame waits for
+// neither.
 DecodedPart first_part_uploaded{};
 
 // What the first frame needs, the decoded first part on the GPU; the maps,
 // which that frame names when one cannot be read, on the way.
 void load_first_frame_catalogue() {
     DecodedPart first = decoded_part(FIRST_FRAME);
-    upload_textures(pictures, PICTURE_COUNT, first, 0);
+    upload_textures(pictures, PICTURE_COUNT, first, 0, false);
     for (int32_t stage = 0; stage < BUILT_IN_MAP_COUNT; ++stage) map_images[stage] = load_stage_map(stage);
-    upload_textures(sheets, SHEET_COUNT, first, PICTURE_COUNT);
+    upload_textures(sheets, SHEET_COUNT, first, PICTURE_COUNT, false);
     load_fonts(first);
     first_part_uploaded = std::move(first);
     later_part_due = true;
@@ -371,8 +391,10 @@ void finish_loading_catalogue() {
     if (!later_part_due) return;
     later_part_due = false;
     DecodedPart later = decoded_part(LATER);
-    upload_textures(pictures, PICTURE_COUNT, later, 0);
-    upload_textures(sheets, SHEET_COUNT, later, PICTURE_COUNT);
+    upload_textures(pictures, PICTURE_COUNT, later, 0, true);
+    upload_textures(sheets, SHEET_COUNT, later, PICTURE_COUNT, true);
+    upload_screen_copies(pictures, PICTURE_COUNT, first_part_uploaded, 0);
+    upload_screen_copies(sheets, SHEET_COUNT, first_part_uploaded, PICTURE_COUNT);
     free_decoded_pictures(later);
     free_decoded_pictures(first_part_uploaded);
     load_fonts(later);
@@ -450,9 +472,23 @@ namespace {
 // for them.
 bool window_dressing_due = false;
 
+// The render target, made holding the title's background where it has a
+// screen copy: the title's first frame then starts from it as it is.
+RenderTexture2D first_render_target() {
+    RenderTexture2D target{};
+    const Image *background = decoded_screen_copy(first_part_uploaded, &tex_title_bg);
+    if (background != nullptr && background->width == SCREEN_PIXELS &&
+        load_picture_target_holding(*background, target)) {
+        background_in_target_from_start(tex_title_bg);
+        return target;
+    }
+    return load_picture_target(SCREEN_PIXELS);
+}
+
 }  // namespace
 
 void finish_start_up() {
+    forget_background_in_target();
     if (window_dressing_due) {
         window_dressing_due = false;
         set_window_icon("icons/vornash_64.png");
@@ -475,8 +511,8 @@ void start_up() {
     screen_size = Vector2{static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
     fit_window_to_screen();
     open_audio_device();
-    render_target = load_picture_target(SCREEN_PIXELS);
     load_first_frame_catalogue();
+    render_target = first_render_target();
     window_dressing_due = true;
     build_animation_table();
 
