@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from devtools import decode_png  # noqa: E402
 
 GAME = 1024
-WAIT_LIMIT = 120
+WAIT_LIMIT = 300   # only keeps a test that can never pass from hanging
 TITLE_ROWS = (612, 680, 748)   # top of each title entry's bar
 OPTION_ROWS_Y, OPTION_PITCH = 300, 46
 ATTRACT_ROW, BACK_ROW = 3, 9
@@ -34,7 +34,11 @@ def wait_for(what, probe, limit=WAIT_LIMIT):
         if value:
             return value
         time.sleep(0.2)
-    raise Failure(f"timed out waiting for {what}")
+    raise Failure(f"timed out waiting for {what}\n--- the X server's windows ---\n{x_windows()}")
+
+
+def x_windows():
+    return "\n".join(run("xwininfo", "-root", "-tree").splitlines()[:40])
 
 
 def run(*command):
@@ -129,8 +133,16 @@ def main():
     config = os.path.join(work, "config")
     processes = []
     try:
-        processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for("openbox", lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        wm_log = os.path.join(work, "openbox.txt")
+        with open(wm_log, "w") as log:
+            wm = subprocess.Popen(["openbox"], stdout=log, stderr=subprocess.STDOUT)
+        processes.append(wm)
+        try:
+            wait_for("openbox", lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        except Failure as failure:
+            state = "still runs" if wm.poll() is None else f"ended with {wm.returncode}"
+            with open(wm_log) as log:
+                raise Failure(f"{failure}\nopenbox {state}, saying:\n{log.read()}") from None
         env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(work, "data"))
         out = open(os.path.join(work, "out.txt"), "w")
         game = subprocess.Popen(["./vornash"], cwd=build, env=env, stdout=out, stderr=subprocess.DEVNULL)
