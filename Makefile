@@ -67,7 +67,7 @@ uninstall:
 bench: build
 	cd $(BUILD) && ./vornash-bench
 	cd $(BUILD) && LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 taskset -c $$(nproc | awk '{ print ($$1 > 2 ? $$1 - 2 : 0) "," ($$1 > 1 ? $$1 - 1 : 0) }') \
-		xvfb-run -a -s "-screen 0 1024x1024x24" ./vornash-bench --frames 2>/dev/null | grep -v '^Gamepad\|^Axis\|^No sound'
+		$(CURDIR)/tools/own_display.sh 1024x1024x24 ./vornash-bench --frames 2>/dev/null | grep -v '^Gamepad\|^Axis\|^No sound'
 	tools/bench/player_frames.sh $(BUILD)
 
 

@@ -36,7 +36,10 @@ bool left_button_down() {
 }
 // SDL knows where the mouse is once it has come over the window; before
 // that the position is a default, and its first real value no movement.
-bool mouse_placed() { return mouse_placed_once = mouse_placed_once || SDL_GetMouseFocus() != nullptr; }
+bool mouse_placed() {
+    if (SDL_GetMouseFocus() != nullptr) mouse_placed_once = true;
+    return mouse_placed_once;
+}
 #else
 bool left_button_down() { return IsMouseButtonDown(MOUSE_BUTTON_LEFT); }
 bool mouse_placed() { return true; }

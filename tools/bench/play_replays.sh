@@ -16,6 +16,7 @@ set -u
 build=$(realpath "$1")
 out=$(realpath -m "$2")
 replays=$(dirname "$(realpath "$0")")/replays
+own_display=$(dirname "$(realpath "$0")")/../own_display.sh
 frames="1 50 120 200 300 420 520 640 760 900 1000 1100 1250 1500 1700"
 status=0
 for replay in "$replays"/*.replay; do
@@ -23,7 +24,7 @@ for replay in "$replays"/*.replay; do
     mkdir -p "$out/$name"
     shots=()
     for f in $frames; do shots+=(--shot "$f:$out/$name/$f.png"); done
-    (cd "$build" && LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1024x24" \
+    (cd "$build" && LIBGL_ALWAYS_SOFTWARE=1 "$own_display" 1024x1024x24 \
         ./vornash-replay "$replay" "${shots[@]}" > "$out/$name/run.out" 2> "$out/$name/run.err")
     grep '^frames=' "$out/$name/run.out" > "$out/$name/summary.txt" || { echo "$name: no summary"; status=1; }
     sed -n 's/^vornash-replay: shot of frame \([0-9]*\) at a \([a-z-]*\) view$/\1 \2/p' "$out/$name/run.err" \

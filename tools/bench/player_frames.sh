@@ -16,6 +16,7 @@
 # On a shared machine compare the ratios to the bare frame, not the times.
 set -u
 script=$(realpath "$0")
+own_display=$(dirname "$script")/../own_display.sh
 build=$(realpath "$1")
 cd "$build" || exit 2
 if [ -z "${BENCH_CPUS:-}" ]; then
@@ -98,7 +99,7 @@ for size in 1024x1024 1366x768 1920x1080 2560x1440; do
     [ "$size" = 1024x1024 ] && mode=
     for cores in 2 4; do
         [ "$cores" -gt "${#cpus[@]}" ] && continue
-        lines=$(pinned "$cores" xvfb-run -a -s "-screen 0 ${size}x24" \
+        lines=$(pinned "$cores" "$own_display" "${size}x24" \
             sh -c "./vornash-bench --play $mode; ./vornash-bare --frames 200 $mode" 2>/dev/null)
         game=$(grep '^window.*title' <<< "$lines")
         bare=$(grep '^window.*bare' <<< "$lines")
@@ -111,4 +112,4 @@ for size in 1024x1024 1366x768 1920x1080 2560x1440; do
             "$(awk -v s="${stage:-0}" -v b="${bare_ms:-0}" 'BEGIN { if (b > 0) printf "%.1f", s / b }')"
     done
 done
-BENCH_CPUS=$BENCH_CPUS xvfb-run -a -s "-screen 0 1024x1024x24" "$script" "$build" --start-up
+BENCH_CPUS=$BENCH_CPUS "$own_display" 1024x1024x24 "$script" "$build" --start-up
