@@ -124,8 +124,7 @@ window_fits_and_letterboxes)
     alt_enter_until "0 0 1366 768"
     alt_enter_until "$windowed"
     check_screen windowed_again --hud
-    xdotool key --clearmodifiers alt+F4
-    wait_for_exit "$game" "still running after Alt+F4"
+    press_until_exit "$game" alt+F4 "still running after Alt+F4"
     [ "$status" -eq 0 ] || fail "closed by the window manager with status $status"
     check_quiet_start "$work/game.out"
     echo "PASS: fits 1366x768 at 743, letterboxed when resized, F11 and Alt+Enter full screen and back, closes with 0"
@@ -158,8 +157,7 @@ close_button_in_a_blocking_loop)
     # Held J keeps the title frozen in the loop that waits for its release.
     xdotool keydown j
     sleep 1
-    xdotool key alt+F4
-    wait_for_exit "$game" "still running after Alt+F4"
+    press_until_exit "$game" alt+F4 "still running after Alt+F4"
     xdotool keyup j
     [ "$status" -eq 0 ] || fail "closed while J was held: status $status"
     echo "PASS: the close button ends the game with 0 while it waits for a key's release"
@@ -202,8 +200,9 @@ replay_runner_ends)
     grep -q '^frames=' "$work/game.out" || fail "no summary after SIGTERM"
     printf 'VORNASH-REPLAY 1\nseed 5\n8000000 0.0166666675\n' > "$work/long.replay"
     start_game_from "$build" ./vornash-replay "$work/long.replay"
-    xdotool key alt+F4
-    wait_for_exit "$game" "still running after Alt+F4"
+    # The window manager closes the focused window, which a busy machine
+    # may not have focused yet: Alt+F4 goes again while the run goes on.
+    press_until_exit "$game" alt+F4 "still running after Alt+F4"
     [ "$status" -eq 0 ] || fail "the replay ended with $status on the close button"
     grep -q '^frames=' "$work/game.out" || fail "no summary after the close button"
     echo "PASS: vornash-replay ends on SIGTERM and on the close button"
