@@ -502,15 +502,16 @@ void exit_handler() {
 }
 
 void start_up() {
-    SetTraceLogLevel(GAME_LOG_LEVEL);
+    use_game_log();
     // Opening the window keeps one core busy for most of the start-up; the
-    // files are read and decoded meanwhile.
+    // files are read and decoded and the sound device opened meanwhile.
     start_decoding_catalogue();
+    start_opening_audio_device();
     open_game_window();
     watch_display_connection();
     screen_size = Vector2{static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight())};
     fit_window_to_screen();
-    open_audio_device();
+    finish_opening_audio_device();
     load_first_frame_catalogue();
     render_target = first_render_target();
     window_dressing_due = true;

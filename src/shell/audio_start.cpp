@@ -1,6 +1,9 @@
 #include "shell/audio_start.h"
 
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <future>
 
 #include "raylib.h"
 #include "shell/assets.h"
@@ -28,18 +31,61 @@ void silence_alsa() {
 void silence_alsa() {}
 #endif
 
-// Runs `work` with raylib's log cut down to errors, then restores it.
-void with_errors_only(const std::function<void()> &work) {
-    SetTraceLogLevel(LOG_ERROR);
-    work();
-    SetTraceLogLevel(GAME_LOG_LEVEL);
+// Whether this thread's messages below errors are left out.
+thread_local bool errors_only = false;
+
+// raylib's own printer, but for the threads keeping to errors: one line a
+// message, its kind first.
+void print_log(int type, const char *text, va_list args) {
+    if (errors_only && type < LOG_ERROR) return;
+    static const char *const kinds[] = {"", "TRACE: ", "DEBUG: ", "INFO: ", "WARNING: ", "ERROR: ", "FATAL: "};
+    const char *kind = type >= LOG_TRACE && type <= LOG_FATAL ? kinds[type] : "";
+    // One call prints the whole line, so that two threads' lines do not mix.
+    char line[512];
+    std::snprintf(line, sizeof line, "%s%s\n", kind, text);
+    std::vprintf(line, args);
+    std::fflush(stdout);
+    if (type == LOG_FATAL) std::exit(EXIT_FAILURE);
 }
+
+// Runs `work` with this thread's messages cut down to errors.
+void with_errors_only(const std::function<void()> &work) {
+    errors_only = true;
+    work();
+    errors_only = false;
+}
+
+void open_quietly() {
+    silence_alsa();
+    with_errors_only([] { InitAudioDevice(); });
+}
+
+#if !defined(__EMSCRIPTEN__)
+std::future<void> device_opening;
+#endif
 
 }  // namespace
 
-void open_audio_device() {
-    silence_alsa();
-    with_errors_only([] { InitAudioDevice(); });
+void use_game_log() {
+    SetTraceLogLevel(GAME_LOG_LEVEL);
+    SetTraceLogCallback(print_log);
+}
+
+void start_opening_audio_device() {
+    // The browser build has no threads: there the device opens when asked.
+#if !defined(__EMSCRIPTEN__)
+    device_opening = std::async(std::launch::async, open_quietly);
+#endif
+}
+
+void finish_opening_audio_device() {
+#if !defined(__EMSCRIPTEN__)
+    const bool started = device_opening.valid();
+    if (started) device_opening.get();
+#else
+    const bool started = false;
+#endif
+    if (!started) open_quietly();
     if (!IsAudioDeviceReady()) {
         std::printf("No sound device found: playing without sound.\n");
         std::fflush(stdout);

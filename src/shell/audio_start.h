@@ -4,6 +4,13 @@
 
 #include <functional>
 
-void open_audio_device();
+// raylib's log as raylib prints it, at the game's level; a thread can be told
+// to keep to errors without quietening the others.
+void use_game_log();
+// Starts opening the sound device; where there are threads, on one of its
+// own, so that the window opens meanwhile.
+void start_opening_audio_device();
+// Waits until the device is open, or known to be missing, and says so then.
+void finish_opening_audio_device();
 // Runs the sound loads, quietly when there is no device to play them on.
 void load_sounds_quietly(const std::function<void()> &load);
