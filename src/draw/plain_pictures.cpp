@@ -4,14 +4,20 @@
 
 #include "rlgl.h"
 
-// OpenGL's own entry points, which every desktop GL library exports; rlgl has
-// no call that stores a texture blue first, and none that names a texture
-// without making its storage.
-extern "C" void glGenTextures(int count, unsigned int *textures);
-extern "C" void glTexImage2D(unsigned int target, int level, int internal_format, int width, int height, int border,
-                             unsigned int format, unsigned int type, const void *pixels);
-
 namespace {
+
+// Two of OpenGL's own entry points: rlgl has no call that stores a texture
+// blue first, and none that names a texture without making its storage.
+// They are looked up in the GL the window opened, as rlgl looks up its own,
+// rather than linked: linking a GL library costs every start its loading.
+using GenTextures = void (*)(int count, unsigned int *textures);
+using TexImage2D = void (*)(unsigned int target, int level, int internal_format, int width, int height, int border,
+                            unsigned int format, unsigned int type, const void *pixels);
+
+template <typename Function>
+Function gl_function(const char *name) {
+    return reinterpret_cast<Function>(rlGetProcAddress(name));
+}
 
 // OpenGL's names for these, which rlgl does not give.
 constexpr unsigned int GL_TEXTURE_2D_TARGET = 0x0DE1;
@@ -47,13 +53,16 @@ bool desktop_gl() { return rlGetVersion() == RL_OPENGL_33 || rlGetVersion() == R
 // allocated and cleared in raylib's layout and then again in this one, which
 // for a screen-sized picture costs software OpenGL milliseconds.
 unsigned int blue_first_texture(int width, int height, const void *pixels) {
+    static const auto gen_textures = gl_function<GenTextures>("glGenTextures");
+    static const auto tex_image_2d = gl_function<TexImage2D>("glTexImage2D");
+    if (gen_textures == nullptr || tex_image_2d == nullptr) return 0;
     unsigned int id = 0;
-    glGenTextures(1, &id);
+    gen_textures(1, &id);
     if (id == 0) return 0;
     // An unsized format with blue-first data makes the GL store the texture
     // in the data's layout.
     rlEnableTexture(id);
-    glTexImage2D(GL_TEXTURE_2D_TARGET, 0, GL_RGBA_BASE_FORMAT, width, height, 0, GL_BGRA_ORDER, GL_UNSIGNED_BYTE_TYPE,
+    tex_image_2d(GL_TEXTURE_2D_TARGET, 0, GL_RGBA_BASE_FORMAT, width, height, 0, GL_BGRA_ORDER, GL_UNSIGNED_BYTE_TYPE,
                  pixels);
     rlDisableTexture();
     // Sampled as raylib samples a texture of its own: nearest, repeating.
