@@ -73,16 +73,24 @@ unsigned int blue_first_texture(int width, int height, const void *pixels) {
     return id;
 }
 
+// Twins are drawn only within their cells: clamping changes no sampled pixel
+// and keeps them on the fast path.
+void clamp_like_twins(const Texture2D &twin) { SetTextureWrap(twin, TEXTURE_WRAP_CLAMP); }
+
 }  // namespace
 
 bool pictures_blue_first() { return desktop_gl(); }
 
 void keep_plain_twin(const Texture2D &picture, const Texture2D &twin) {
     if (picture.id == 0 || twin.id == 0) return;
-    // Drawn only within their cells: clamping changes no sampled pixel and
-    // keeps the twin on the fast path.
-    SetTextureWrap(twin, TEXTURE_WRAP_CLAMP);
+    clamp_like_twins(twin);
     plain_twins.push_back({picture.id, twin});
+}
+
+Texture2D load_plain_only_texture(const Image &swapped) {
+    const Texture2D texture = load_blue_first_texture(swapped);
+    if (texture.id != 0) clamp_like_twins(texture);
+    return texture;
 }
 
 const Texture2D &plain_twin(const Texture2D &picture) {

@@ -31,6 +31,10 @@ Texture2D load_blue_first_texture(const Image &swapped);
 // Keeps `twin`, a blue-first copy of `picture` (load_blue_first_texture),
 // to draw the picture from through the sampling-only shader.
 void keep_plain_twin(const Texture2D &picture, const Texture2D &twin);
+// A picture drawn only between begin_plain_pictures and end_plain_pictures,
+// stored blue first as load_blue_first_texture stores it and sampled as a
+// twin is: it needs no twin, being one.
+Texture2D load_plain_only_texture(const Image &swapped);
 // The blue-first twin of a picture, or the picture itself when it has none.
 // Only for drawing between begin_plain_pictures and end_plain_pictures:
 // software OpenGL draws a blue-first picture through a tinting shader wrongly.

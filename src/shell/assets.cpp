@@ -90,29 +90,35 @@ std::vector<bool> find_opaque_cells(const Image &image, int cell_width) {
 // window shows the title sooner.
 enum LoadPart : bool { LATER = false, FIRST_FRAME = true };
 
+// How a picture is drawn: only tinted; untinted too, from a blue-first twin
+// (see draw/plain_pictures.h); or only untinted, when it is stored blue first
+// itself where pictures are, with no other copy.
+enum class Drawn { TINTED, ALSO_PLAIN, ONLY_PLAIN };
+using enum Drawn;
+
 struct TextureEntry {
     Texture2D *handle;
     const char *file;
     LoadPart part;
-    // Drawn untinted, from a blue-first twin (see draw/plain_pictures.h).
-    bool plain = false;
+    Drawn drawn = TINTED;
 };
 
 // Load order of the pictures before the maps.
 const TextureEntry pictures[] = {
-    {&tex_title, "gfx/tex_title.png", FIRST_FRAME},
+    // The logo, drawn only as it is.
+    {&tex_title, "gfx/tex_title.png", FIRST_FRAME, ONLY_PLAIN},
     {&tex_title_bg, "gfx/tex_title_bg.png", FIRST_FRAME},
     {&tex_summary_bg, "gfx/tex_summary_bg.png", LATER},
-    {&tex_pumpkin, "gfx/tex_pumpkin.png", LATER, true},
-    {&tex_tiny_pumpkin, "gfx/tex_tiny_pumpkin.png", LATER, true},
-    {&tex_smile, "gfx/tex_smile.png", LATER, true},
-    {&tex_ui, "gfx/tex_ui.png", LATER, true},
+    {&tex_pumpkin, "gfx/tex_pumpkin.png", LATER, ALSO_PLAIN},
+    {&tex_tiny_pumpkin, "gfx/tex_tiny_pumpkin.png", LATER, ALSO_PLAIN},
+    {&tex_smile, "gfx/tex_smile.png", LATER, ALSO_PLAIN},
+    {&tex_ui, "gfx/tex_ui.png", LATER, ALSO_PLAIN},
     // The touch controls' tab, shown from the first touch on.
-    {&tex_ui_tab, "gfx/tex_ui_tab.png", FIRST_FRAME, true},
-    {&tex_cross_v, "gfx/tex_cross_v.png", LATER, true},
-    {&tex_cross_h, "gfx/tex_cross_h.png", LATER, true},
-    {&tex_tiles, "gfx/tex_tiles.png", LATER, true},
-    {&tex_buildings, "gfx/tex_buildings.png", LATER, true},
+    {&tex_ui_tab, "gfx/tex_ui_tab.png", FIRST_FRAME, ALSO_PLAIN},
+    {&tex_cross_v, "gfx/tex_cross_v.png", LATER, ALSO_PLAIN},
+    {&tex_cross_h, "gfx/tex_cross_h.png", LATER, ALSO_PLAIN},
+    {&tex_tiles, "gfx/tex_tiles.png", LATER, ALSO_PLAIN},
+    {&tex_buildings, "gfx/tex_buildings.png", LATER, ALSO_PLAIN},
     {&tex_emoji[0], "gfx/tex_emoji_1.png", FIRST_FRAME},
     {&tex_emoji[1], "gfx/tex_emoji_2.png", FIRST_FRAME},
     {&tex_emoji[2], "gfx/tex_emoji_3.png", FIRST_FRAME},
@@ -121,9 +127,12 @@ const TextureEntry pictures[] = {
 
 // Load order of the sheets after the maps.
 const TextureEntry sheets[] = {
-    {&tex_16x, "gfx/tex_16x.png", FIRST_FRAME, true}, {&tex_32x, "gfx/tex_32x.png", FIRST_FRAME, true},
-    {&tex_64x, "gfx/tex_64x.png", LATER, true},       {&box_tex, "gfx/box_tex.png", LATER},
-    {&t_segment, "gfx/t_segment.png", LATER},         {&t_border, "gfx/t_border.png", LATER},
+    {&tex_16x, "gfx/tex_16x.png", FIRST_FRAME, ALSO_PLAIN},
+    {&tex_32x, "gfx/tex_32x.png", FIRST_FRAME, ALSO_PLAIN},
+    {&tex_64x, "gfx/tex_64x.png", LATER, ALSO_PLAIN},
+    {&box_tex, "gfx/box_tex.png", LATER},
+    {&t_segment, "gfx/t_segment.png", LATER},
+    {&t_border, "gfx/t_border.png", LATER},
     {&t_sucker, "gfx/t_sucker.png", LATER},
 };
 
@@ -227,7 +236,7 @@ DecodedPicture decode_picture(const TextureEntry &entry, bool blue_first) {
         decoded.opaque = find_opaque_cells(decoded.image, cells->cell_width);
         if (blue_first) decoded.screen_copy = screen_copy_image(*cells, decoded);
     }
-    if (blue_first && entry.plain) decoded.plain_twin = plain_twin_image(decoded.image);
+    if (blue_first && entry.drawn != TINTED) decoded.plain_twin = plain_twin_image(decoded.image);
     return decoded;
 }
 
@@ -275,12 +284,15 @@ void upload_textures(const TextureEntry *entries, size_t count, DecodedPart &dec
     for (size_t i = 0; i < count; ++i) {
         if (entries[i].part != decoded.part) continue;
         DecodedPicture &picture = decoded.pictures[first + i];
-        *entries[i].handle = texture_from_image_checked(picture.image);
+        // A picture drawn only plain is its own twin where it has one.
+        const Texture2D own_twin =
+            entries[i].drawn == ONLY_PLAIN ? load_plain_only_texture(picture.plain_twin) : Texture2D{};
+        *entries[i].handle = own_twin.id != 0 ? own_twin : texture_from_image_checked(picture.image);
         if (OpaqueCells *cells = opaque_cells_of(entries[i].handle)) {
             cells->opaque = std::move(picture.opaque);
             if (with_screen_copies) cells->screen_copy = load_blue_first_texture(picture.screen_copy);
         }
-        keep_plain_twin(*entries[i].handle, load_blue_first_texture(picture.plain_twin));
+        if (own_twin.id == 0) keep_plain_twin(*entries[i].handle, load_blue_first_texture(picture.plain_twin));
     }
 }
 
