@@ -42,7 +42,10 @@ pinned() {
 # the bare program again with Mesa's shader cache off, as at the very first
 # start.
 start_up() {
-    local runs=11 first_runs=5 cores name
+    # A start-up differs from the next by a few milliseconds on a shared
+    # machine, as much as the game's lead over the bare program: the
+    # medians need this many runs to hold still from one bench to the next.
+    local runs=31 first_runs=5 cores name
     local home
     home=$(mktemp -d)
     milliseconds_to_first_frame() {
