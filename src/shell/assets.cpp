@@ -14,6 +14,7 @@
 #include "shell/audio_start.h"
 #include "shell/data_folder.h"
 #include "shell/display_loss.h"
+#include "shell/game_log.h"
 #include "shell/pointer.h"
 #include "shell/seam.h"
 #include "shell/sound.h"

@@ -8,10 +8,6 @@
 
 #include "raylib.h"
 
-// Only raylib's warnings and errors reach standard output: a failed asset
-// load stays visible, the rest of its log does not.
-constexpr int GAME_LOG_LEVEL = LOG_WARNING;
-
 constexpr int MAP_IMAGE_COUNT = 4;
 // Stages 0 and 1 have maps of their own among the game's data.
 constexpr int32_t BUILT_IN_MAP_COUNT = 2;

@@ -1,12 +1,10 @@
 #include "shell/audio_start.h"
 
-#include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <future>
 
 #include "raylib.h"
-#include "shell/assets.h"
+#include "shell/game_log.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
@@ -31,30 +29,6 @@ void silence_alsa() {
 void silence_alsa() {}
 #endif
 
-// Whether this thread's messages below errors are left out.
-thread_local bool errors_only = false;
-
-// raylib's own printer, but for the threads keeping to errors: one line a
-// message, its kind first.
-void print_log(int type, const char *text, va_list args) {
-    if (errors_only && type < LOG_ERROR) return;
-    static const char *const kinds[] = {"", "TRACE: ", "DEBUG: ", "INFO: ", "WARNING: ", "ERROR: ", "FATAL: "};
-    const char *kind = type >= LOG_TRACE && type <= LOG_FATAL ? kinds[type] : "";
-    // One call prints the whole line, so that two threads' lines do not mix.
-    char line[512];
-    std::snprintf(line, sizeof line, "%s%s\n", kind, text);
-    std::vprintf(line, args);
-    std::fflush(stdout);
-    if (type == LOG_FATAL) std::exit(EXIT_FAILURE);
-}
-
-// Runs `work` with this thread's messages cut down to errors.
-void with_errors_only(const std::function<void()> &work) {
-    errors_only = true;
-    work();
-    errors_only = false;
-}
-
 void open_quietly() {
     silence_alsa();
     with_errors_only([] { InitAudioDevice(); });
@@ -65,11 +39,6 @@ std::future<void> device_opening;
 #endif
 
 }  // namespace
-
-void use_game_log() {
-    SetTraceLogLevel(GAME_LOG_LEVEL);
-    SetTraceLogCallback(print_log);
-}
 
 void start_opening_audio_device() {
     // The browser build has no threads: there the device opens when asked.

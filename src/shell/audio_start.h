@@ -4,9 +4,6 @@
 
 #include <functional>
 
-// raylib's log as raylib prints it, at the game's level; a thread can be told
-// to keep to errors without quietening the others.
-void use_game_log();
 // Starts opening the sound device; where there are threads, on one of its
 // own, so that the window opens meanwhile.
 void start_opening_audio_device();

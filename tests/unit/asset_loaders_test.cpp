@@ -17,6 +17,7 @@
 #include "shell/assets.h"
 #include "shell/data_folder.h"
 #include "shell/frame.h"
+#include "shell/game_log.h"
 #include "shell/stage_play.h"
 #include "shell/screen_state.h"
 #include "sim/entity.h"

@@ -1,11 +1,11 @@
-// The game's log prints raylib's messages as raylib does, at the game's
-// level; while one thread loads sounds quietly, the others are still heard.
+// The game's log prints raylib's messages as raylib does, from the game's
+// level up; while one thread keeps to errors, the others are still heard.
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "raylib.h"
-#include "shell/audio_start.h"
+#include "shell/game_log.h"
 #include "support/test_seam.h"
 
 namespace {
@@ -31,21 +31,21 @@ TEST(GameLog, PrintsEachMessageAsRaylibDoesFromTheGamesLevelUp) {
               "ERROR: SHADER: 3 failed\n");
 }
 
-// The sound device is not opened in the unit tests, so the loads are quiet.
-TEST(GameLog, QuietSoundLoadsLeaveOtherThreadsHeard) {
+// As while the sound device opens, or sounds load with none to load into.
+TEST(GameLog, AThreadKeepingToErrorsLeavesTheOthersHeard) {
     GameLog log;
     const std::string printed = capture_stdout([] {
-        load_sounds_quietly([] {
-            TraceLog(LOG_WARNING, "SOUND: no device to load into");
+        with_errors_only([] {
+            TraceLog(LOG_WARNING, "AUDIO: Failed to initialize playback device");
             std::thread([] { TraceLog(LOG_WARNING, "ASSET: a damaged picture, from the decoding thread"); }).join();
-            TraceLog(LOG_ERROR, "SOUND: an error is always shown");
+            TraceLog(LOG_ERROR, "AUDIO: an error is always shown");
         });
-        TraceLog(LOG_WARNING, "SOUND: heard again once the loads are done");
+        TraceLog(LOG_WARNING, "AUDIO: heard again afterwards");
     });
     EXPECT_EQ(printed,
               "WARNING: ASSET: a damaged picture, from the decoding thread\n"
-              "ERROR: SOUND: an error is always shown\n"
-              "WARNING: SOUND: heard again once the loads are done\n");
+              "ERROR: AUDIO: an error is always shown\n"
+              "WARNING: AUDIO: heard again afterwards\n");
 }
 
 }  // namespace
