@@ -134,8 +134,9 @@ void draw_title_screen() {
     draw_background(tex_title_bg);
     draw_orbiting_pictures();
     const float logo_x = static_cast<float>(512.0 - tex_title.width / 2.0);
+    // The logo is only ever drawn so, and is kept blue first for it.
     begin_plain_pictures();
-    DrawTextureEx(plain_twin(tex_title), Vector2{logo_x, LOGO_Y}, 0.0f, 1.0f, WHITE);
+    DrawTextureEx(tex_title, Vector2{logo_x, LOGO_Y}, 0.0f, 1.0f, WHITE);
     end_plain_pictures();
     draw_menu();
     draw_title_extras();
