@@ -258,13 +258,16 @@ RESOURCE_TIMES = """JSON.stringify(Object.fromEntries(performance.getEntriesByTy
 
 
 def check_one_round(page):
-    """The wasm and the data are asked for before the script has arrived,
-    and come compressed."""
+    """The wasm and the data are asked for without waiting for the script
+    to run, and come compressed. (How soon the browser sends each request
+    is its own affair: on a busy machine the small script may arrive before
+    the third request has gone out.)"""
     times = json.loads(page.evaluate(RESOURCE_TIMES))
     check(all(f in times for f in ("index.js", "index.wasm", "index.data")), f"the page loaded {sorted(times)}")
-    script_end = times["index.js"][1]
+    script_runs = page.evaluate("performance.getEntriesByName('game script runs')[0]?.startTime")
+    check(script_runs is not None, "the page never ran the game's script")
     for name in ("index.wasm", "index.data"):
-        check(times[name][0] < script_end, f"{name} was asked for only after index.js had arrived: {times}")
+        check(times[name][0] < script_runs, f"{name} was asked for only once index.js ran at {script_runs}: {times}")
     for name in ("index.js", "index.wasm"):
         encoded, decoded = times[name][2:]
         check(0 < encoded < decoded / 2, f"{name} came with {encoded} bytes for {decoded}: not compressed")
