@@ -6,11 +6,15 @@
 # takes connections (-displayfd). Choosing a number by looking for other
 # servers' lock files first, as xvfb-run -a does, lets two runs started at
 # the same moment take the same number and share, or lose, one server.
+# Without -noreset the server starts afresh each time its last client
+# leaves, and a client connecting meanwhile is turned away: of 300 short
+# clients run one after another on a busy CPU, about a third could not
+# connect (a window manager started so gave up at once).
 set -u
 screen="$1"
 shift
 folder="$(mktemp -d)"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3> "$folder/display" > "$folder/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3> "$folder/display" > "$folder/xvfb.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$folder"' EXIT
 # The limit only keeps a server that never comes up from hanging the test.

@@ -89,7 +89,8 @@ for n in $(seq 230 260); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
 done
 [ -n "$display" ] || fail "no free display"
-Xvfb "$display" -screen 0 1024x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+# -noreset: see tools/own_display.sh.
+Xvfb "$display" -screen 0 1024x1024x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 export DISPLAY="$display"
