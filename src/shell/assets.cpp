@@ -279,9 +279,8 @@ DecodedPart decoded_part(LoadPart part) {
 }
 
 // Hands the decoded pictures of the part to the GPU in the order of their
-// entries; their screen copies too unless `with_screen_copies` is false.
-void upload_textures(const TextureEntry *entries, size_t count, DecodedPart &decoded, size_t first,
-                     bool with_screen_copies) {
+// entries, all but their screen copies (upload_screen_copies).
+void upload_textures(const TextureEntry *entries, size_t count, DecodedPart &decoded, size_t first) {
     for (size_t i = 0; i < count; ++i) {
         if (entries[i].part != decoded.part) continue;
         DecodedPicture &picture = decoded.pictures[first + i];
@@ -289,15 +288,13 @@ void upload_textures(const TextureEntry *entries, size_t count, DecodedPart &dec
         const Texture2D own_twin =
             entries[i].drawn == ONLY_PLAIN ? load_plain_only_texture(picture.plain_twin) : Texture2D{};
         *entries[i].handle = own_twin.id != 0 ? own_twin : texture_from_image_checked(picture.image);
-        if (OpaqueCells *cells = opaque_cells_of(entries[i].handle)) {
-            cells->opaque = std::move(picture.opaque);
-            if (with_screen_copies) cells->screen_copy = load_blue_first_texture(picture.screen_copy);
-        }
+        if (OpaqueCells *cells = opaque_cells_of(entries[i].handle)) cells->opaque = std::move(picture.opaque);
         if (own_twin.id == 0) keep_plain_twin(*entries[i].handle, load_blue_first_texture(picture.plain_twin));
     }
 }
 
-// The screen copies upload_textures left out.
+// The screen copies of the part's pictures that have them: only the frames
+// after the first copy backgrounds in from them.
 void upload_screen_copies(const TextureEntry *entries, size_t count, const DecodedPart &decoded, size_t first) {
     for (size_t i = 0; i < count; ++i) {
         if (entries[i].part != decoded.part) continue;
@@ -373,9 +370,9 @@ DecodedPart first_part_uploaded{};
 // which that frame names when one cannot be read, on the way.
 void load_first_frame_catalogue() {
     DecodedPart first = decoded_part(FIRST_FRAME);
-    upload_textures(pictures, PICTURE_COUNT, first, 0, false);
+    upload_textures(pictures, PICTURE_COUNT, first, 0);
     for (int32_t stage = 0; stage < BUILT_IN_MAP_COUNT; ++stage) map_images[stage] = load_stage_map(stage);
-    upload_textures(sheets, SHEET_COUNT, first, PICTURE_COUNT, false);
+    upload_textures(sheets, SHEET_COUNT, first, PICTURE_COUNT);
     load_fonts(first);
     first_part_uploaded = std::move(first);
     later_part_due = true;
@@ -404,10 +401,12 @@ void finish_loading_catalogue() {
     if (!later_part_due) return;
     later_part_due = false;
     DecodedPart later = decoded_part(LATER);
-    upload_textures(pictures, PICTURE_COUNT, later, 0, true);
-    upload_textures(sheets, SHEET_COUNT, later, PICTURE_COUNT, true);
-    upload_screen_copies(pictures, PICTURE_COUNT, first_part_uploaded, 0);
-    upload_screen_copies(sheets, SHEET_COUNT, first_part_uploaded, PICTURE_COUNT);
+    upload_textures(pictures, PICTURE_COUNT, later, 0);
+    upload_textures(sheets, SHEET_COUNT, later, PICTURE_COUNT);
+    for (const DecodedPart *part : {&first_part_uploaded, &later}) {
+        upload_screen_copies(pictures, PICTURE_COUNT, *part, 0);
+        upload_screen_copies(sheets, SHEET_COUNT, *part, PICTURE_COUNT);
+    }
     free_decoded_pictures(later);
     free_decoded_pictures(first_part_uploaded);
     load_fonts(later);
