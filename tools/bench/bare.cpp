@@ -7,6 +7,10 @@
 //   vornash-bare --frames N [--fullscreen]
 //                                 N frames as fast as they go; prints the
 //                                 window's size and the frame times
+//   vornash-bare --one-rectangle  also fills one small rectangle in each
+//                                 frame: the least a program that draws
+//                                 anything pays, as software OpenGL compiles
+//                                 code for its first drawing
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +29,7 @@ constexpr int WINDOW_SIDE = 1024;
 constexpr int SETTLING_FRAMES = 30;
 
 int usage() {
-    fprintf(stderr, "usage: vornash-bare [--frames N] [--fullscreen]\n");
+    fprintf(stderr, "usage: vornash-bare [--frames N] [--fullscreen] [--one-rectangle]\n");
     return 2;
 }
 
@@ -34,9 +38,12 @@ int usage() {
 int main(int argc, char **argv) {
     int frames = 1;
     bool fullscreen = false;
+    bool one_rectangle = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fullscreen") == 0) {
             fullscreen = true;
+        } else if (std::strcmp(argv[i], "--one-rectangle") == 0) {
+            one_rectangle = true;
         } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
             if (frames < 1) return usage();
@@ -59,6 +66,7 @@ int main(int argc, char **argv) {
     for (int i = 0; i < frames; ++i) {
         BeginDrawing();
         ClearBackground(BLACK);
+        if (one_rectangle) DrawRectangle(0, 0, 16, 16, RED);
         EndDrawing();
         times.mark(i > SETTLING_FRAMES);
     }

@@ -7,7 +7,10 @@
 # (vornash-bench --play), then the bare raylib program of the same window
 # (vornash-bare) in the same X server. Last, the start-up to the first frame
 # shown, of the game and of the replay runner, against the bare program's,
-# which opens the same window and audio device.
+# which opens the same window and audio device, and against the bare
+# program filling one small rectangle in its frame: under software OpenGL
+# that first drawing alone costs the code compiled for it, which any
+# program that draws pays.
 #
 #   tools/bench/player_frames.sh BUILD_DIR
 #
@@ -36,11 +39,11 @@ pinned() {
 # first frame has been handed to the display, when the preloaded
 # vornash-first-frame.so notes the time and ends the process (so that
 # closing down is left out). The game itself, the replay runner's scripted
-# start (what the tests start) and the bare program run in turns in the X
-# server this runs in, the game with a home folder of its own, so that it
-# starts from the default settings as a first start does; then the game and
-# the bare program again with Mesa's shader cache off, as at the very first
-# start.
+# start (what the tests start) and the bare program, alone and with its
+# rectangle, run in turns in the X server this runs in, the game with a home
+# folder of its own, so that it starts from the default settings as a first
+# start does; then the game and the bare program again with Mesa's shader
+# cache off, as at the very first start.
 start_up() {
     # A start-up differs from the next by a few milliseconds on a shared
     # machine, as much as the game's lead over the bare program: the
@@ -65,13 +68,14 @@ start_up() {
             times[game]+="$(milliseconds_to_first_frame ./vornash) "
             times[runner]+="$(milliseconds_to_first_frame ./vornash-replay --bot exit --frames 1) "
             times[bare]+="$(milliseconds_to_first_frame ./vornash-bare) "
+            times[drawing]+="$(milliseconds_to_first_frame ./vornash-bare --one-rectangle) "
         done
-        for name in game runner bare; do
+        for name in game runner bare drawing; do
             times[$name]=$(tr ' ' '\n' <<< "${times[$name]}" | grep . | median)
         done
-        awk -v g="${times[game]}" -v r="${times[runner]}" -v b="${times[bare]}" -v c="$cores" -v n="$runs" 'BEGIN {
-            printf "start-up to the first frame, %d cores: game %.1f ms (%.2f x bare), replay runner %.1f ms (%.2f x bare), bare %.1f ms (medians of %d runs)\n",
-                   c, g, g / b, r, r / b, b, n }'
+        awk -v g="${times[game]}" -v r="${times[runner]}" -v b="${times[bare]}" -v d="${times[drawing]}" -v c="$cores" -v n="$runs" 'BEGIN {
+            printf "start-up to the first frame, %d cores: game %.1f ms (%.2f x bare), replay runner %.1f ms (%.2f x bare), bare %.1f ms, bare drawing one rectangle %.1f ms (%.2f x bare) (medians of %d runs)\n",
+                   c, g, g / b, r, r / b, b, d, d / b, n }'
         # A player's very first start, before software OpenGL has cached the
         # code it compiles for each way of drawing the first frame uses.
         local -A first=()
